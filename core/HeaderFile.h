@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CFileException.h"
+#include "ColorTable.h"
+#include "CString.h"
+
+#include <cstdint>
+
+// "#define <name>  0x<4 hex digits>\n"; the file gets CR LF for the LF.
+CString FormatHeaderLine(const CString& name, std::uint32_t code);
+
+// Writes every entry of the table as one line, replacing the file. Raises CFileException.
+void WriteHeaderFile(const char* pszPath, const CColorTable& table);

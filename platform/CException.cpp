@@ -1,0 +1,5 @@
+#include "CException.h"
+
+#include "PlatformStrings.h"
+
+unsigned int CMemoryException::GetMessageId() const { return AFX_IDP_NO_MEMORY; }

@@ -1,0 +1,16 @@
+#pragma once
+
+// The layer's own message texts, German, in its string table (PlatformStrings.rc).
+#define AFX_IDP_NO_MEMORY 0xF001
+#define AFX_IDP_FILE_NONE 0xF020
+#define AFX_IDP_FILE_GENERIC 0xF021
+#define AFX_IDP_FILE_NOT_FOUND 0xF022
+#define AFX_IDP_FILE_BAD_PATH 0xF023
+#define AFX_IDP_FILE_TOO_MANY_OPEN 0xF024
+#define AFX_IDP_FILE_ACCESS_DENIED 0xF025
+#define AFX_IDP_FILE_INVALID_FILE 0xF026
+#define AFX_IDP_FILE_DIR_FULL 0xF027
+#define AFX_IDP_FILE_HARD_IO 0xF028
+#define AFX_IDP_FILE_SHARING 0xF029
+#define AFX_IDP_FILE_LOCKING 0xF02A
+#define AFX_IDP_FILE_DISKFULL 0xF02B

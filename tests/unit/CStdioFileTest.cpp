@@ -1,0 +1,70 @@
+#include "CStdioFile.h"
+
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class CStdioFileTest : public testing::Test {
+protected:
+    ScratchDir dir;
+    std::string path = dir.File("out.txt");
+};
+
+TEST_F(CStdioFileTest, TurnsEveryLineFeedIntoCrLfAndPassesOtherBytes) {
+    CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+    file.WriteString("a\nb\r\n\n");
+    file.WriteString("\x80\xFF\x1A tail");
+    file.Close();
+    EXPECT_EQ(ReadBytes(path), "a\r\nb\r\r\n\r\n\x80\xFF\x1A tail");
+}
+
+TEST_F(CStdioFileTest, WritesMoreThanItsBufferHolds) {
+    std::string text, expected;
+    for (int i = 0; i < 3000; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+        expected += "line " + std::to_string(i) + "\r\n";
+    }
+    CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+    file.WriteString(text.c_str());
+    file.Close();
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(CStdioFileTest, KeepsOthersOutWhileOpen) {
+    CStdioFile first(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+    CStdioFile second;
+    CFileException error;
+    EXPECT_FALSE(second.Open(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    first.Close();
+    EXPECT_TRUE(second.Open(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite, &error));
+    second.Close();
+}
+
+TEST_F(CStdioFileTest, OpenReportsThePathAsPassed) {
+    const std::string target = dir.File("no") + "/such/../file.h";
+    CStdioFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(target.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::badPath);
+    EXPECT_NE(error.m_lOsError, 0);
+    EXPECT_EQ(std::string(error.m_strFileName), target);
+}
+
+TEST_F(CStdioFileTest, AnUnclosedFileIsReleasedByTheDestructor) {
+    {
+        CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+        file.WriteString("dropped");
+    }
+    CStdioFile again(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+    again.WriteString("kept\n");
+    again.Close();
+    again.Close();
+    EXPECT_EQ(ReadBytes(path), "kept\r\n");
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "HeaderFile.h"
+
+#include "OtherProcess.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef _WIN32
+#include <direct.h>
+#define chdir _chdir
+#define getcwd _getcwd
+constexpr char kFullDevice[] = "Z:\\dev\\full";
+#else
+#include <unistd.h>
+constexpr char kFullDevice[] = "/dev/full";
+#endif
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::uint32_t>>;
+
+CColorTable TableOf(const Entries& entries) {
+    CColorTable table;
+    for (const auto& [name, code] : entries)
+        table.Append(name.c_str(), static_cast<std::uint16_t>(code));
+    return table;
+}
+
+std::string ExpectedFile(const Entries& entries) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string bytes;
+    for (const auto& [name, code] : entries) {
+        bytes += "#define " + name + "  0x";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            bytes += digits[(code >> shift) & 0xF];
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+TEST(FormatHeaderLine, EndsWithOneLineFeed) {
+    EXPECT_EQ(std::string(FormatHeaderLine("RED", 0xF800)), "#define RED  0xF800\n");
+    EXPECT_EQ(std::string(FormatHeaderLine("", 0)), "#define   0x0000\n");
+    EXPECT_EQ(std::string(FormatHeaderLine("%s%n", 0xFFFF)), "#define %s%n  0xFFFF\n");
+}
+
+class WriteHeaderFileTest : public testing::Test {
+protected:
+    ScratchDir dir;
+    std::string path = dir.File("colors.h");
+};
+
+TEST_F(WriteHeaderFileTest, WritesTheTwoExampleFilesByteForByte) {
+    WriteHeaderFile(path.c_str(), TableOf({{"RED", 0xF800}, {"NAVY", 0x000F}}));
+    const std::string redNavy = ReadBytes(path);
+    EXPECT_EQ(redNavy, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n");
+    EXPECT_EQ(redNavy.size(), 43u);
+    EXPECT_EQ(redNavy.substr(0, 21), std::string("\x23\x64\x65\x66\x69\x6E\x65\x20\x52\x45\x44\x20"
+                                                 "\x20\x30\x78\x46\x38\x30\x30\x0D\x0A"));
+
+    WriteHeaderFile(path.c_str(), TableOf({{"dark red", 0x7800}}));
+    EXPECT_EQ(ReadBytes(path), "#define dark red  0x7800\r\n");
+    EXPECT_EQ(ReadBytes(path).size(), 26u);
+}
+
+TEST_F(WriteHeaderFileTest, WritesNamesVerbatim) {
+    const Entries entries = {
+        {"", 0x0000},         {"%", 0x001F},         {"%s%n", 0xFFFF},
+        {"a b\tc", 0x0821},   {"\x80\xA0\xFC\xFF", 0x7BEF}, {std::string(5000, 'N'), 0xBDF7},
+        {"twice", 0x1234},    {"twice", 0x1234},
+    };
+    WriteHeaderFile(path.c_str(), TableOf(entries));
+    EXPECT_EQ(ReadBytes(path), ExpectedFile(entries));
+}
+
+TEST_F(WriteHeaderFileTest, AnEmptyNameGivesAnEighteenByteLine) {
+    WriteHeaderFile(path.c_str(), TableOf({{"", 0x0000}}));
+    EXPECT_EQ(ReadBytes(path), "#define   0x0000\r\n");
+}
+
+TEST_F(WriteHeaderFileTest, WritesFiftyEntriesInOrder) {
+    Entries entries;
+    for (std::uint32_t i = 0; i < 50; ++i)
+        entries.emplace_back("COLOR_" + std::to_string(49 - i), i * 1311);
+    WriteHeaderFile(path.c_str(), TableOf(entries));
+    EXPECT_EQ(ReadBytes(path), ExpectedFile(entries));
+}
+
+// Lines whose LF falls on either side of the output buffer's end must still become CR LF.
+TEST_F(WriteHeaderFileTest, TranslatesLineEndsAcrossTheBufferBoundary) {
+    for (std::size_t length : {4078u, 4079u, 4080u, 4081u, 8000u}) {
+        const Entries entries = {{std::string(length, 'x'), 0xF800}, {"tail", 0x001F}};
+        WriteHeaderFile(path.c_str(), TableOf(entries));
+        EXPECT_EQ(ReadBytes(path), ExpectedFile(entries)) << "name length " << length;
+    }
+}
+
+TEST_F(WriteHeaderFileTest, AnEmptyTableCutsTheOldFileToZeroBytes) {
+    WriteBytes(path, std::string(10000, 'o'));
+    WriteHeaderFile(path.c_str(), CColorTable());
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(ReadBytes(path), "");
+
+    WriteBytes(path, std::string(10000, 'o'));
+    WriteHeaderFile(path.c_str(), TableOf({{"A", 1}}));
+    EXPECT_EQ(ReadBytes(path), ExpectedFile({{"A", 1}}));
+}
+
+TEST_F(WriteHeaderFileTest, ResolvesARelativePathAgainstTheCurrentFolder) {
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+    WriteHeaderFile("relative.h", TableOf({{"R", 0xF800}}));
+    ASSERT_EQ(chdir(old), 0);
+    EXPECT_EQ(ReadBytes(dir.File("relative.h")), ExpectedFile({{"R", 0xF800}}));
+}
+
+CFileException WriteExpectingFailure(const std::string& target, const CColorTable& table) {
+    try {
+        WriteHeaderFile(target.c_str(), table);
+    } catch (const CFileException& e) {
+        return e;
+    }
+    ADD_FAILURE() << "writing " << target << " reported success";
+    return CFileException();
+}
+
+TEST_F(WriteHeaderFileTest, AMissingFolderIsABadPathNamedAsPassed) {
+    const std::string target = dir.File("missing") + "/colors.h";
+    const CFileException e = WriteExpectingFailure(target, TableOf({{"A", 1}}));
+    EXPECT_EQ(e.m_cause, CFileException::badPath);
+    EXPECT_EQ(std::string(e.m_strFileName), target);
+    EXPECT_FALSE(FileExists(dir.File("missing")));
+}
+
+TEST_F(WriteHeaderFileTest, AFolderAsTheTargetIsAccessDenied) {
+    const CFileException e = WriteExpectingFailure(dir.Path(), TableOf({{"A", 1}}));
+    EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(std::string(e.m_strFileName), dir.Path());
+}
+
+TEST_F(WriteHeaderFileTest, AReadOnlyFileIsAccessDeniedAndKeepsItsContent) {
+    if (ReadOnlyIsIgnored())
+        GTEST_SKIP() << "this user may write read-only files; run the tests unprivileged";
+    WriteBytes(path, "old content\r\n");
+    SetReadOnly(path, true);
+    const CFileException e = WriteExpectingFailure(path, TableOf({{"A", 1}}));
+    EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(std::string(e.m_strFileName), path);
+    EXPECT_EQ(ReadBytes(path), "old content\r\n");
+}
+
+TEST_F(WriteHeaderFileTest, AFileHeldByAnotherProcessIsASharingViolation) {
+    WriteBytes(path, "old content\r\n");
+    {
+        FileHeldByOtherProcess holder(path);
+        const CFileException e = WriteExpectingFailure(path, TableOf({{"A", 1}}));
+        EXPECT_EQ(e.m_cause, CFileException::sharingViolation);
+        EXPECT_EQ(std::string(e.m_strFileName), path);
+    }
+    EXPECT_EQ(ReadBytes(path), "old content\r\n");
+    WriteHeaderFile(path.c_str(), TableOf({{"A", 1}}));
+    EXPECT_EQ(ReadBytes(path), ExpectedFile({{"A", 1}}));
+}
+
+// A full disk surfaces at the close for a short table and at a line for a long one; both
+// are reported as diskFull with the full path.
+TEST(WriteHeaderFileOnAFullDisk, FailsWithDiskFullAndTheFullPath) {
+    Entries longTable;
+    for (int i = 0; i < 50; ++i)
+        longTable.emplace_back(std::string(200, 'L'), 0xFFFF);
+    for (const Entries& entries : {Entries{{"A", 1}}, longTable}) {
+        const CFileException e = WriteExpectingFailure(kFullDevice, TableOf(entries));
+        EXPECT_EQ(e.m_cause, CFileException::diskFull);
+        EXPECT_EQ(std::string(e.m_strFileName), kFullDevice);
+    }
+}
+
+TEST(WriteHeaderFileOnAFullDisk, NamesTheFullPathOfARelativeName) {
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    std::string folder(kFullDevice);
+    folder.resize(folder.size() - 5);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const CFileException e = WriteExpectingFailure("full", TableOf({{"A", 1}}));
+    ASSERT_EQ(chdir(old), 0);
+    EXPECT_EQ(e.m_cause, CFileException::diskFull);
+    EXPECT_EQ(std::string(e.m_strFileName), kFullDevice);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    // Path of a file in the folder, in the host's spelling.
+    std::string File(const std::string& name) const;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+bool FileExists(const std::string& path);
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+// Clears or sets the read-only attribute (the write permission bits on POSIX).
+void SetReadOnly(const std::string& path, bool readOnly);
+// Whether this process can write to read-only files anyway (root on POSIX, also under Wine).
+bool ReadOnlyIsIgnored();
