@@ -2,6 +2,10 @@
 
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h> // LoadString is a macro there; every user must see the same name
+#endif
+
 // Narrow string in the system code page: any length, embedded bytes 0x80-0xFF kept as they are.
 class CString {
 public:

@@ -2,6 +2,7 @@
 
 // The layer's own message texts, German, in its string table (PlatformStrings.rc).
 #define AFX_IDP_NO_MEMORY 0xF001
+#define AFX_IDP_INTERNAL_FAILURE 0xF002
 #define AFX_IDP_FILE_NONE 0xF020
 #define AFX_IDP_FILE_GENERIC 0xF021
 #define AFX_IDP_FILE_NOT_FOUND 0xF022

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <windows.h>
+
+class CCmdTarget;
+
+// One entry of a message map. The handler is stored as a plain member pointer and called
+// back through the signature recorded beside it.
+enum class HandlerSig {
+    end,
+    v_v,     // void ()
+    v_ul,    // void (UINT, LPARAM)
+    h_v,     // HCURSOR ()
+    l_wl,    // LRESULT (WPARAM, LPARAM)
+};
+
+union AnyHandler {
+    void (CCmdTarget::*v_v)();
+    void (CCmdTarget::*v_ul)(UINT, LPARAM);
+    HCURSOR (CCmdTarget::*h_v)();
+    LRESULT (CCmdTarget::*l_wl)(WPARAM, LPARAM);
+};
+
+struct MessageMapEntry {
+    UINT nMessage;
+    UINT nCode; // notification code, for WM_COMMAND
+    UINT nID;   // control or command id, for WM_COMMAND
+    HandlerSig sig;
+    AnyHandler pfn;
+};
+
+inline AnyHandler AsAnyHandler(void (CCmdTarget::*pfn)()) {
+    AnyHandler h;
+    h.v_v = pfn;
+    return h;
+}
+inline AnyHandler AsAnyHandler(void (CCmdTarget::*pfn)(UINT, LPARAM)) {
+    AnyHandler h;
+    h.v_ul = pfn;
+    return h;
+}
+inline AnyHandler AsAnyHandler(HCURSOR (CCmdTarget::*pfn)()) {
+    AnyHandler h;
+    h.h_v = pfn;
+    return h;
+}
+inline AnyHandler AsAnyHandler(LRESULT (CCmdTarget::*pfn)(WPARAM, LPARAM)) {
+    AnyHandler h;
+    h.l_wl = pfn;
+    return h;
+}
+
+struct MessageMap {
+    const MessageMap* (*pfnGetBaseMap)();
+    const MessageMapEntry* lpEntries;
+};
+
+// Base of every class that receives messages or commands.
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+
+    // Looks for a WM_COMMAND handler along this class's map chain and calls it.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode);
+
+    // First entry for this message (and command id and code) along the map chain, or null.
+    const MessageMapEntry* FindEntry(UINT nMessage, UINT nCode, UINT nID) const;
+
+    // Calls the handler of an entry with the message's parameters.
+    LRESULT CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam);
+
+protected:
+    virtual const MessageMap* GetMessageMap() const;
+    static const MessageMap* GetThisMessageMap();
+};
+
+#define DECLARE_MESSAGE_MAP()                                                                     \
+protected:                                                                                        \
+    static const MessageMap* GetThisMessageMap();                                                 \
+    const MessageMap* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                    \
+    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }             \
+    const MessageMap* theClass::GetThisMessageMap() {                                             \
+        using ThisClass [[maybe_unused]] = theClass;                                              \
+        using TheBaseClass = baseClass;                                                           \
+        static const MessageMapEntry entries[] = {
+
+#define END_MESSAGE_MAP()                                                                         \
+    {0, 0, 0, HandlerSig::end, {nullptr}}                                                         \
+    }                                                                                             \
+    ;                                                                                             \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                    \
+    return &map;                                                                                  \
+    }
+
+// The static_casts check each handler's signature at compile time.
+#define ON_COMMAND(id, memberFxn)                                                                 \
+    {WM_COMMAND, 0, (id), HandlerSig::v_v,                                                        \
+     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
+#define ON_BN_CLICKED(id, memberFxn)                                                              \
+    {WM_COMMAND, BN_CLICKED, (id), HandlerSig::v_v,                                               \
+     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
+#define ON_MESSAGE(message, memberFxn)                                                            \
+    {(message), 0, 0, HandlerSig::l_wl,                                                           \
+     AsAnyHandler(static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(&memberFxn))},
+#define ON_WM_SYSCOMMAND()                                                                        \
+    {WM_SYSCOMMAND, 0, 0, HandlerSig::v_ul,                                                       \
+     AsAnyHandler(static_cast<void (CCmdTarget::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
+#define ON_WM_PAINT()                                                                             \
+    {WM_PAINT, 0, 0, HandlerSig::v_v,                                                             \
+     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&ThisClass::OnPaint))},
+#define ON_WM_QUERYDRAGICON()                                                                     \
+    {WM_QUERYDRAGICON, 0, 0, HandlerSig::h_v,                                                     \
+     AsAnyHandler(static_cast<HCURSOR (CCmdTarget::*)()>(&ThisClass::OnQueryDragIcon))},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+class CMenu {
+public:
+    HMENU m_hMenu = nullptr;
+
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr) {
+        return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+    }
+};

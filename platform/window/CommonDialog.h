@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CDialog.h"
+
+// Base of the system's common dialogs. While one runs, the object is bound to its window,
+// so the window's messages pass the object's message map like any dialog's.
+class CCommonDialog : public CDialog {
+public:
+    explicit CCommonDialog(CWnd* pParentWnd) : CDialog(0, pParentWnd) {}
+
+protected:
+    // From the dialog's hook, once its window exists.
+    void BindRunningDialog(HWND hDlg) { SubclassWindow(hDlg); }
+    // The system places common dialogs at the owner's corner; we centre them over it.
+    void CenterOverOwner() { CenterWindow(::GetWindow(m_hWnd, GW_OWNER)); }
+};
