@@ -9,6 +9,10 @@ public:
     explicit CCommonDialog(CWnd* pParentWnd) : CDialog(0, pParentWnd) {}
 
 protected:
+    // OK and Cancel belong to the system's dialog, which ends itself and gives the result.
+    void OnOK() override { Default(); }
+    void OnCancel() override { Default(); }
+
     // From the dialog's hook, once its window exists.
     void BindRunningDialog(HWND hDlg) { SubclassWindow(hDlg); }
     // The system places common dialogs at the owner's corner; we centre them over it.

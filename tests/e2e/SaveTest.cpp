@@ -1,0 +1,164 @@
+#include "ScratchDir.h"
+#include "TintoraSteps.h"
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using namespace steps;
+
+namespace {
+
+constexpr int kFilterCombo = 0x470;
+
+const char kRedNavy[] = "#define RED  0xF800\r\n#define NAVY  0x000F\r\n";
+
+class SaveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.MainDialog());
+        AddColor(app, {255, 0, 0}, L"RED");
+        AddColor(app, {0, 0, 128}, L"NAVY");
+    }
+
+    ScratchDir dir;
+    AppProcess app{L"", Widen(dir.Path())};
+};
+
+TEST_F(SaveTest, ProposesColorsHInTheSaveVariantAndCancelWritesNothing) {
+    const std::string old = dir.File("colors.h");
+    WriteBytes(old, "old bytes");
+    HWND fileDialog = OpenSaveDialog(app);
+    ASSERT_TRUE(fileDialog);
+    EXPECT_NE(Caption(fileDialog).find(L"Save"), std::wstring::npos) << Utf8(Caption(fileDialog));
+    EXPECT_EQ(GetText(Child(fileDialog, kFileNameEdit)), L"colors.h");
+    EXPECT_EQ(GetText(Child(fileDialog, kFilterCombo)), L"Header Files (*.h)");
+    EXPECT_EQ(Owner(fileDialog), app.MainDialog());
+    EXPECT_FALSE(IsEnabled(app.MainDialog()));
+    Screenshot("save-dialog", app.Pid());
+    Click(fileDialog, IDCANCEL);
+    WaitUntilGone(fileDialog);
+    EXPECT_EQ(ReadBytes(old), "old bytes");
+}
+
+TEST_F(SaveTest, WritesTheTableByteForByteAndKeepsIt) {
+    const std::string path = dir.File("colors.h");
+    SaveTo(app, Widen(path));
+    EXPECT_EQ(ReadBytes(path), kRedNavy);
+
+    const std::string again = dir.File("again.h");
+    SaveTo(app, Widen(again));
+    EXPECT_EQ(ReadBytes(again), kRedNavy);
+
+    AddColor(app, {128, 0, 0}, L"dark red");
+    const std::string third = dir.File("third.h");
+    SaveTo(app, Widen(third));
+    EXPECT_EQ(ReadBytes(third), std::string(kRedNavy) + "#define dark red  0x7800\r\n");
+    EXPECT_EQ(ListLines(app),
+              (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F", L"dark red: 0x7800"}));
+}
+
+TEST_F(SaveTest, ProposedNameGoesToTheFolderShownAndNoExtensionIsAdded) {
+    HWND fileDialog = OpenSaveDialog(app);
+    ASSERT_TRUE(fileDialog);
+    // The folder shown first is the current one, where the program was started.
+    Click(fileDialog, IDOK);
+    WaitUntilGone(fileDialog);
+    ListLines(app);
+    EXPECT_EQ(ReadBytes(dir.File("colors.h")), kRedNavy);
+
+    SaveTo(app, Widen(dir.File("palette")));
+    EXPECT_EQ(ReadBytes(dir.File("palette")), kRedNavy);
+    EXPECT_FALSE(FileExists(dir.File("palette.h")));
+}
+
+TEST_F(SaveTest, AnExistingFileIsReplacedOnlyAfterYes) {
+    const std::string path = dir.File("colors.h");
+    for (int answer : {IDNO, IDYES}) {
+        WriteBytes(path, "old bytes");
+        HWND fileDialog = OpenSaveDialog(app);
+        ASSERT_TRUE(fileDialog);
+        EnterFileName(fileDialog, Widen(path));
+        HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+        ASSERT_TRUE(question);
+        EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos)
+            << Utf8(MessageBoxText(question));
+        Click(question, answer);
+        WaitUntilGone(question);
+        if (answer == IDNO) {
+            Click(fileDialog, IDCANCEL);
+            WaitUntilGone(fileDialog);
+            ListLines(app);
+            EXPECT_EQ(ReadBytes(path), "old bytes");
+        } else {
+            WaitUntilGone(fileDialog);
+            ListLines(app);
+            EXPECT_EQ(ReadBytes(path), kRedNavy);
+        }
+    }
+}
+
+// An error leaves the file and the program as they were; the next Save works.
+void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const char* screenshot) {
+    HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
+    ASSERT_TRUE(box);
+    EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos) << Utf8(MessageBoxText(box));
+    EXPECT_EQ(Owner(box), app.MainDialog());
+    if (screenshot)
+        Screenshot(screenshot, app.Pid());
+    Click(box, IDOK);
+    WaitUntilGone(box);
+}
+
+TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
+    if (ReadOnlyIsIgnored())
+        GTEST_SKIP() << "this user may write read-only files; run the tests unprivileged";
+    const std::string path = dir.File("locked.h");
+    WriteBytes(path, "old bytes");
+    SetReadOnly(path, true);
+    HWND fileDialog = OpenSaveDialog(app);
+    ASSERT_TRUE(fileDialog);
+    EnterFileName(fileDialog, Widen(path));
+    // The save variant asks before replacing; yes leads to the failed write.
+    HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+    ASSERT_TRUE(question);
+    Click(question, IDYES);
+    ExpectErrorBoxNaming(app, path, "error-box");
+    EXPECT_EQ(ReadBytes(path), "old bytes");
+    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
+
+    SaveTo(app, Widen(dir.File("good.h")));
+    EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
+}
+
+TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
+    const std::string path = dir.File("held.h");
+    WriteBytes(path, "old bytes");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HWND fileDialog = OpenSaveDialog(app);
+    ASSERT_TRUE(fileDialog);
+    EnterFileName(fileDialog, Widen(path));
+    HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+    ASSERT_TRUE(question);
+    Click(question, IDYES);
+    ExpectErrorBoxNaming(app, path, nullptr);
+    CloseHandle(held);
+    EXPECT_EQ(ReadBytes(path), "old bytes");
+    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
+
+    SaveTo(app, Widen(dir.File("good.h")));
+    EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
+}
+
+TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
+    ScratchDir dir;
+    AppProcess app{L"", Widen(dir.Path())};
+    ASSERT_TRUE(app.MainDialog());
+    const std::string path = dir.File("empty.h");
+    SaveTo(app, Widen(path));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+} // namespace
