@@ -19,3 +19,10 @@ class CMemoryException : public CException {
 protected:
     unsigned int GetMessageId() const override;
 };
+
+// A fault of the program itself, such as a dialog without the control its code expects, or an
+// exception from outside the layer.
+class CInternalFailure : public CException {
+protected:
+    unsigned int GetMessageId() const override;
+};

@@ -1,30 +1,35 @@
 #pragma once
 
-#include <string>
-
 #ifdef _WIN32
 #include <windows.h> // LoadString is a macro there; every user must see the same name
 #endif
 
-// Narrow string in the system code page: any length, embedded bytes 0x80-0xFF kept as they are.
+// Narrow string in the system code page: any length, bytes 0x80-0xFF kept as they are.
+// Its own heap buffer keeps the program free of the standard library's string machinery.
 class CString {
 public:
     CString() = default;
-    CString(const char* psz) : m_str(psz ? psz : "") {}
-    CString(const char* pch, int nLength) : m_str(pch, static_cast<size_t>(nLength)) {}
-
-    int GetLength() const { return static_cast<int>(m_str.size()); }
-    bool IsEmpty() const { return m_str.empty(); }
-    void Empty() { m_str.clear(); }
-    const char* GetString() const { return m_str.c_str(); }
-    operator const char*() const { return m_str.c_str(); }
-
-    CString& operator+=(const CString& other) {
-        m_str += other.m_str;
-        return *this;
+    CString(const char* psz);
+    CString(const char* pch, int nLength) { Assign(pch, nLength); }
+    CString(const CString& other) { Assign(other.m_pch, other.m_nLength); }
+    CString(CString&& other) noexcept : m_pch(other.m_pch), m_nLength(other.m_nLength) {
+        other.m_pch = nullptr;
+        other.m_nLength = 0;
     }
-    friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
-    friend bool operator!=(const CString& a, const CString& b) { return a.m_str != b.m_str; }
+    ~CString();
+
+    CString& operator=(const CString& other);
+    CString& operator=(CString&& other) noexcept;
+
+    int GetLength() const { return m_nLength; }
+    bool IsEmpty() const { return m_nLength == 0; }
+    void Empty();
+    const char* GetString() const { return m_pch ? m_pch : ""; }
+    operator const char*() const { return GetString(); }
+
+    CString& operator+=(const CString& other);
+    friend bool operator==(const CString& a, const CString& b);
+    friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
 
     // printf-style; the result may be of any length. Pass user text only as an argument.
     void Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
@@ -36,5 +41,8 @@ public:
     bool LoadString(unsigned int nID);
 
 private:
-    std::string m_str;
+    void Assign(const char* pch, int nLength);
+
+    char* m_pch = nullptr; // nullptr or nLength + 1 bytes, NUL-terminated
+    int m_nLength = 0;
 };

@@ -1,11 +1,11 @@
 #include "DataExchange.h"
 
-#include <stdexcept>
+#include "CException.h"
 
 HWND CDataExchange::PrepareCtrl(int nIDC) const {
     HWND hCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     if (!hCtrl)
-        throw std::logic_error("dialog control missing");
+        throw CInternalFailure();
     return hCtrl;
 }
 

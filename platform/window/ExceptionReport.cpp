@@ -3,44 +3,56 @@
 #include "CWnd.h"
 #include "PlatformStrings.h"
 
+#include <cstdlib>
+#include <cwchar>
 #include <new>
-#include <string>
 
 namespace {
 
-// Exceptions from outside the layer have no text of their own.
-class CInternalFailure : public CException {
-protected:
-    unsigned int GetMessageId() const override { return AFX_IDP_INTERNAL_FAILURE; }
-};
-
-std::wstring LoadWide(UINT id) {
-    const wchar_t* text = nullptr;
-    const int length = ::LoadStringW(AfxGetInstanceHandle(), id, reinterpret_cast<LPWSTR>(&text), 0);
-    return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+// A wide copy of a narrow text in the system code page; free() it.
+wchar_t* WidenAnsi(const char* text) {
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    wchar_t* wide = static_cast<wchar_t*>(std::calloc(length > 0 ? length : 1, sizeof(wchar_t)));
+    if (wide && length > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide, length);
+    return wide;
 }
 
-std::wstring FromAnsi(const char* text) {
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 1)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
+// The message of a string resource with "%1" replaced by the argument; free() it.
+wchar_t* ComposeMessage(UINT id, const char* argument) {
+    const wchar_t* pattern = nullptr;
+    const int patternLength =
+        ::LoadStringW(AfxGetInstanceHandle(), id, reinterpret_cast<LPWSTR>(&pattern), 0);
+    wchar_t* arg = WidenAnsi(argument);
+    const std::size_t argLength = arg ? std::wcslen(arg) : 0;
+    const std::size_t capacity = static_cast<std::size_t>(patternLength > 0 ? patternLength : 0) + argLength + 1;
+    wchar_t* text = static_cast<wchar_t*>(std::calloc(capacity, sizeof(wchar_t)));
+    if (text) {
+        std::size_t out = 0;
+        for (int i = 0; i < patternLength; ++i) {
+            if (pattern[i] == L'%' && i + 1 < patternLength && pattern[i + 1] == L'1') {
+                for (std::size_t k = 0; k < argLength; ++k)
+                    text[out++] = arg[k];
+                ++i;
+            } else {
+                text[out++] = pattern[i];
+            }
+        }
+    }
+    std::free(arg);
+    return text;
 }
 
 } // namespace
 
 void CException::ReportError() const {
-    std::wstring text = LoadWide(GetMessageId());
-    const std::wstring::size_type at = text.find(L"%1");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, FromAnsi(GetMessageArgument()));
     CWinApp* app = AfxGetApp();
     HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
-    const std::wstring caption = FromAnsi(app ? app->m_pszAppName : "");
-    ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_ICONSTOP | MB_OK);
+    wchar_t* text = ComposeMessage(GetMessageId(), GetMessageArgument());
+    wchar_t* caption = WidenAnsi(app ? app->m_pszAppName : "");
+    ::MessageBoxW(owner, text ? text : L"", caption ? caption : L"", MB_ICONSTOP | MB_OK);
+    std::free(caption);
+    std::free(text);
 }
 
 void ReportHandlerException(const MSG* pMsg) {
