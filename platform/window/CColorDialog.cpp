@@ -1,5 +1,7 @@
 #include "CColorDialog.h"
 
+#include "CommonDialogLibrary.h"
+
 BEGIN_MESSAGE_MAP(CColorDialog, CCommonDialog)
 END_MESSAGE_MAP()
 
@@ -25,7 +27,8 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
 INT_PTR CColorDialog::DoModal() {
     m_cc.hwndOwner = OwnerForModal();
     m_cc.lCustData = reinterpret_cast<LPARAM>(this);
-    return ::ChooseColorA(&m_cc) ? IDOK : IDCANCEL;
+    auto chooseColor = CommonDialogFunction<decltype(&::ChooseColorA)>("ChooseColorA");
+    return chooseColor && chooseColor(&m_cc) ? IDOK : IDCANCEL;
 }
 
 UINT_PTR CALLBACK CColorDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {

@@ -1,5 +1,7 @@
 #include "CFileDialog.h"
 
+#include "CommonDialogLibrary.h"
+
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CFileDialog, CCommonDialog)
@@ -34,8 +36,10 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
 INT_PTR CFileDialog::DoModal() {
     m_ofn.hwndOwner = OwnerForModal();
     m_ofn.lCustData = reinterpret_cast<LPARAM>(this);
-    const BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
-    return ok ? IDOK : IDCANCEL;
+    auto run = m_bOpenFileDialog
+                   ? CommonDialogFunction<decltype(&::GetOpenFileNameA)>("GetOpenFileNameA")
+                   : CommonDialogFunction<decltype(&::GetSaveFileNameA)>("GetSaveFileNameA");
+    return run && run(&m_ofn) ? IDOK : IDCANCEL;
 }
 
 // The hook runs in the explorer dialog's inner child; the object binds to the dialog itself.

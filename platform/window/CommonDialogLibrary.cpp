@@ -1,0 +1,6 @@
+#include "CommonDialogLibrary.h"
+
+FARPROC CommonDialogEntry(const char* pszName) {
+    static HMODULE module = ::LoadLibraryA("comdlg32.dll");
+    return module ? ::GetProcAddress(module, pszName) : nullptr;
+}
