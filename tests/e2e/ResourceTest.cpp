@@ -1,0 +1,531 @@
+// Checks the resources of the built program file, byte for byte, as Windows
+// reads them. The program is loaded as a data file from the path in the
+// environment variable TINTORA_EXE; nothing of it runs.
+
+#include "ResourceReader.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WORD kGerman = 0x0407;  // German (Germany)
+
+const char* ProgramPath() { return std::getenv("TINTORA_EXE"); }
+
+HMODULE Program() {
+    static const HMODULE module = [] {
+        const char* path = ProgramPath();
+        return path ? LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+    }();
+    return module;
+}
+
+class ProgramResources : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(ProgramPath(), nullptr) << "TINTORA_EXE is not set";
+        ASSERT_NE(Program(), nullptr) << "cannot load " << ProgramPath() << " as a data file";
+    }
+
+    // The bytes of one resource in German, empty when there is none.
+    static std::vector<std::uint8_t> Bytes(LPCSTR type, LPCSTR name) {
+        HRSRC found = FindResourceExA(Program(), type, name, kGerman);
+        if (!found)
+            return {};
+        HGLOBAL loaded = LoadResource(Program(), found);
+        const DWORD size = SizeofResource(Program(), found);
+        const auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
+        if (!data)
+            return {};
+        return std::vector<std::uint8_t>(data, data + size);
+    }
+
+    // A string from its German RT_STRING block.
+    static std::u16string String(UINT id) {
+        const auto block = Bytes(RT_STRING, MAKEINTRESOURCEA(id / 16 + 1));
+        if (block.empty())
+            return u"<no block>";
+        return res::ParseStringBlock(block.data(), block.size())[id % 16];
+    }
+};
+
+// ---------------------------------------------------------------- dialogs
+
+constexpr std::uint16_t kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kListBox = 0x0083;
+
+struct ExpectedControl {
+    std::int32_t id;
+    std::uint16_t classAtom;
+    const char16_t* text;       // nullptr: any non-empty text
+    std::uint16_t textOrdinal;  // non-zero: the text is this resource number
+    std::int16_t x, y, cx, cy;
+    std::uint32_t style;
+};
+
+struct ExpectedDialog {
+    const char* name;
+    std::uint16_t id;
+    bool extended;
+    std::uint32_t style, exStyle;
+    std::int16_t x, y, cx, cy;
+    const char16_t* caption;
+    std::uint16_t pointSize;
+    const char16_t* typeface;
+    std::uint16_t weight;
+    std::uint8_t italic, charset;
+    std::vector<ExpectedControl> controls;
+};
+
+void PrintTo(const ExpectedDialog& dialog, std::ostream* os) { *os << dialog.name; }
+
+const ExpectedDialog kDialogs[] = {
+    {"Main", 102, true, 0x90C800C0, 0x00040000, 0, 0, 207, 215, u"Tintora",
+     8, u"MS Sans Serif", 0, 0, 1,
+     {
+         {1, kButton, u"OK", 0, 145, 10, 50, 14, 0x50010001},
+         {2, kButton, u"Abbrechen", 0, 145, 26, 50, 14, 0x50010000},
+         {1000, kButton, u"Add Color", 0, 145, 55, 51, 14, 0x50010000},
+         {1001, kListBox, u"", 0, 10, 10, 125, 195, 0x50A10103},
+         {1003, kButton, u"Save", 0, 145, 73, 50, 15, 0x50010000},
+     }},
+    {"ColorName", 129, false, 0x80C800C0, 0, 0, 0, 254, 50, u"Dialog",
+     8, u"MS Sans Serif", 0, 0, 0,
+     {
+         {1, kButton, u"OK", 0, 197, 7, 50, 14, 0x50010001},
+         {2, kButton, u"Abbrechen", 0, 197, 24, 50, 14, 0x50010000},
+         {-1, kStatic, u"Farbname:", 0, 7, 14, 35, 10, 0x50020000},
+         {1002, kEdit, u"", 0, 52, 14, 127, 13, 0x50810080},
+     }},
+    {"Info", 100, false, 0x80C800C0, 0, 0, 0, 235, 55, u"Info \u00fcber Tintora",
+     8, u"MS Sans Serif", 0, 0, 0,
+     {
+         {-1, kStatic, u"", 128, 11, 17, 20, 20, 0x50000003},
+         {-1, kStatic, u"Tintora Version 1.0", 0, 40, 10, 119, 8, 0x50020080},
+         {-1, kStatic, nullptr, 0, 40, 25, 119, 8, 0x50020000},
+         {1, kButton, u"OK", 0, 178, 7, 50, 14, 0x50030001},
+     }},
+};
+
+class DialogTemplateTest : public ProgramResources,
+                           public testing::WithParamInterface<ExpectedDialog> {};
+
+TEST_P(DialogTemplateTest, HeaderMatches) {
+    const ExpectedDialog& want = GetParam();
+    const auto bytes = Bytes(RT_DIALOG, MAKEINTRESOURCEA(want.id));
+    ASSERT_FALSE(bytes.empty()) << "no German dialog " << want.id;
+    const res::DialogTemplate got = res::ParseDialogTemplate(bytes.data(), bytes.size());
+
+    ASSERT_EQ(got.extended, want.extended);
+    if (want.extended) {
+        EXPECT_EQ(got.dlgVer, 1);
+        EXPECT_EQ(got.signature, 0xFFFF);
+        EXPECT_EQ(got.helpId, 0u);
+    }
+    EXPECT_EQ(got.style, want.style) << std::hex << got.style;
+    EXPECT_EQ(got.exStyle, want.exStyle) << std::hex << got.exStyle;
+    EXPECT_EQ(got.x, want.x);
+    EXPECT_EQ(got.y, want.y);
+    EXPECT_EQ(got.cx, want.cx);
+    EXPECT_EQ(got.cy, want.cy);
+    EXPECT_FALSE(got.menu.isOrdinal);
+    EXPECT_EQ(got.menu.name, u"") << "no menu";
+    EXPECT_FALSE(got.windowClass.isOrdinal);
+    EXPECT_EQ(got.windowClass.name, u"") << "the default dialog class";
+    EXPECT_EQ(got.title, want.caption);
+    ASSERT_TRUE(got.hasFont);
+    EXPECT_EQ(got.pointSize, want.pointSize);
+    EXPECT_EQ(got.typeface, want.typeface);
+    if (want.extended) {
+        EXPECT_EQ(got.weight, want.weight);
+        EXPECT_EQ(got.italic, want.italic);
+        EXPECT_EQ(got.charset, want.charset);
+    }
+    EXPECT_LE(got.bytesUsed, bytes.size());
+}
+
+TEST_P(DialogTemplateTest, ControlsMatchInOrder) {
+    const ExpectedDialog& want = GetParam();
+    const auto bytes = Bytes(RT_DIALOG, MAKEINTRESOURCEA(want.id));
+    ASSERT_FALSE(bytes.empty()) << "no German dialog " << want.id;
+    const res::DialogTemplate got = res::ParseDialogTemplate(bytes.data(), bytes.size());
+
+    ASSERT_EQ(got.controls.size(), want.controls.size());
+    for (std::size_t i = 0; i < want.controls.size(); ++i) {
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        const ExpectedControl& w = want.controls[i];
+        const res::DialogControl& c = got.controls[i];
+        EXPECT_EQ(c.id, w.id);
+        EXPECT_TRUE(c.windowClass.isOrdinal) << "class stored as a name instead of the system atom";
+        EXPECT_EQ(c.windowClass.ordinal, w.classAtom);
+        if (w.textOrdinal != 0) {
+            EXPECT_TRUE(c.text.isOrdinal);
+            EXPECT_EQ(c.text.ordinal, w.textOrdinal);
+        } else if (w.text) {
+            EXPECT_FALSE(c.text.isOrdinal);
+            EXPECT_EQ(c.text.name, w.text);
+        } else {
+            EXPECT_FALSE(c.text.isOrdinal);
+            EXPECT_FALSE(c.text.name.empty());
+        }
+        EXPECT_EQ(c.x, w.x);
+        EXPECT_EQ(c.y, w.y);
+        EXPECT_EQ(c.cx, w.cx);
+        EXPECT_EQ(c.cy, w.cy);
+        EXPECT_EQ(c.style, w.style) << std::hex << c.style;
+        EXPECT_EQ(c.exStyle, 0u);
+        EXPECT_EQ(c.helpId, 0u);
+        EXPECT_EQ(c.creationDataSize, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogTemplateTest, testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- strings
+
+TEST_F(ProgramResources, InfoMenuString) {
+    EXPECT_EQ(String(101), u"Inf&o \u00fcber Tintora...");
+}
+
+TEST_F(ProgramResources, TableFullMessageIsGerman) {
+    const std::u16string text = String(102);
+    EXPECT_NE(text.find(u"50"), std::u16string::npos) << "names the table's capacity";
+    EXPECT_NE(text.find(u"enth\u00e4lt"), std::u16string::npos);
+}
+
+// The platform's file-error texts: one per cause, each with the file name.
+TEST_F(ProgramResources, PlatformFileErrorTextsNameTheFile) {
+    std::set<std::u16string> seen;
+    for (UINT id = 0xF020; id <= 0xF02B; ++id) {
+        SCOPED_TRACE(testing::Message() << "string 0x" << std::hex << id);
+        const std::u16string text = String(id);
+        const auto at = text.find(u"%1");
+        ASSERT_NE(at, std::u16string::npos);
+        EXPECT_EQ(text.find(u"%1", at + 1), std::u16string::npos) << "the name appears once";
+        EXPECT_TRUE(seen.insert(text).second) << "same text as another cause";
+    }
+}
+
+TEST_F(ProgramResources, PlatformStringsKeepTheirUmlauts) {
+    const struct {
+        UINT id;
+        const char16_t* text;
+    } cases[] = {
+        {0xF001, u"Nicht gen\u00fcgend Arbeitsspeicher."},
+        {0xF023, u"%1 enth\u00e4lt einen ung\u00fcltigen Pfad."},
+        {0xF025, u"Zugriff auf %1 wurde verweigert."},
+        {0xF029, u"Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten."},
+        {0xF02B, u"Der Datentr\u00e4ger f\u00fcr %1 ist voll."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(String(c.id), c.text) << std::hex << c.id;
+}
+
+// ---------------------------------------------------------------- icon
+
+#pragma pack(push, 1)
+struct GroupIconEntry {
+    BYTE width, height, colorCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytesInRes;
+    WORD id;
+};
+#pragma pack(pop)
+static_assert(sizeof(GroupIconEntry) == 14, "RT_GROUP_ICON entry layout");
+
+struct ExpectedIcon {
+    WORD id;
+    BYTE size;
+    DWORD bytes;
+    DWORD colourBytes;
+    DWORD maskBytes;
+};
+
+void PrintTo(const ExpectedIcon& icon, std::ostream* os) { *os << "icon " << icon.id; }
+
+const ExpectedIcon kIcons[] = {
+    {1, 32, 744, 512, 128},
+    {2, 16, 296, 128, 64},
+};
+
+TEST_F(ProgramResources, IconGroupDirectory) {
+    const auto dir = Bytes(RT_GROUP_ICON, MAKEINTRESOURCEA(128));
+    ASSERT_EQ(dir.size(), 34u);
+    WORD header[3];
+    std::memcpy(header, dir.data(), sizeof header);
+    EXPECT_EQ(header[0], 0);  // reserved
+    EXPECT_EQ(header[1], 1);  // icon
+    ASSERT_EQ(header[2], 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i + 1));
+        GroupIconEntry e;
+        std::memcpy(&e, dir.data() + 6 + 14 * i, sizeof e);
+        EXPECT_EQ(e.width, kIcons[i].size);
+        EXPECT_EQ(e.height, kIcons[i].size);
+        EXPECT_EQ(e.colorCount, 16);
+        EXPECT_EQ(e.reserved, 0);
+        EXPECT_EQ(e.planes, 1);
+        EXPECT_EQ(e.bitCount, 4);
+        EXPECT_EQ(e.bytesInRes, kIcons[i].bytes);
+        EXPECT_EQ(e.id, kIcons[i].id);
+    }
+}
+
+BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR out) {
+    reinterpret_cast<std::vector<std::string>*>(out)->push_back(
+        IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(name)) : name);
+    return TRUE;
+}
+
+// The system shows the first icon group for the program file.
+TEST_F(ProgramResources, OnlyIconGroupIs128) {
+    std::vector<std::string> names;
+    EnumResourceNamesA(Program(), RT_GROUP_ICON, CollectName, reinterpret_cast<LONG_PTR>(&names));
+    EXPECT_EQ(names, std::vector<std::string>{"#128"});
+}
+
+class IconImageTest : public ProgramResources, public testing::WithParamInterface<ExpectedIcon> {};
+
+TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
+    const ExpectedIcon& want = GetParam();
+    const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
+    ASSERT_EQ(image.size(), want.bytes);
+    ASSERT_EQ(image.size(), 40u + 64u + want.colourBytes + want.maskBytes);
+
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, image.data(), sizeof h);
+    EXPECT_EQ(h.biSize, 40u);
+    EXPECT_EQ(h.biWidth, want.size);
+    EXPECT_EQ(h.biHeight, 2 * want.size);
+    EXPECT_EQ(h.biPlanes, 1);
+    EXPECT_EQ(h.biBitCount, 4);
+    EXPECT_EQ(h.biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(h.biSizeImage, want.colourBytes);
+    EXPECT_EQ(h.biXPelsPerMeter, 0);
+    EXPECT_EQ(h.biYPelsPerMeter, 0);
+    EXPECT_EQ(h.biClrUsed, 0u);
+    EXPECT_EQ(h.biClrImportant, 0u);
+
+    // Blue, green, red, 0 each, in the usual order of the 16 standard colours.
+    const std::uint8_t palette[16][4] = {
+        {0, 0, 0, 0},       {0, 0, 128, 0},     {0, 128, 0, 0},   {0, 128, 128, 0},
+        {128, 0, 0, 0},     {128, 0, 128, 0},   {128, 128, 0, 0}, {192, 192, 192, 0},
+        {128, 128, 128, 0}, {0, 0, 255, 0},     {0, 255, 0, 0},   {0, 255, 255, 0},
+        {255, 0, 0, 0},     {255, 0, 255, 0},   {255, 255, 0, 0}, {255, 255, 255, 0},
+    };
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(0, std::memcmp(image.data() + 40 + 4 * i, palette[i], 4)) << "palette entry " << i;
+
+    const auto mask = image.begin() + 40 + 64 + want.colourBytes;
+    EXPECT_TRUE(std::all_of(mask, image.end(), [](std::uint8_t b) { return b == 0; }))
+        << "a mask bit is set: that pixel would be transparent";
+}
+
+// A palette with colour dots, not a blank square.
+TEST_P(IconImageTest, PictureUsesSeveralColours) {
+    const ExpectedIcon& want = GetParam();
+    const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
+    ASSERT_EQ(image.size(), want.bytes);
+    std::set<int> colours;
+    for (DWORD i = 0; i < want.colourBytes; ++i) {
+        colours.insert(image[104 + i] >> 4);
+        colours.insert(image[104 + i] & 0xF);
+    }
+    EXPECT_GE(colours.size(), 6u);
+}
+
+TEST_P(IconImageTest, SystemBuildsAnIconFromIt) {
+    const ExpectedIcon& want = GetParam();
+    auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
+    ASSERT_EQ(image.size(), want.bytes);
+    HICON icon = CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
+                                          0x00030000, want.size, want.size, LR_DEFAULTCOLOR);
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    ASSERT_TRUE(GetObject(info.hbmColor, sizeof colour, &colour));
+    EXPECT_EQ(colour.bmWidth, want.size);
+    EXPECT_EQ(colour.bmHeight, want.size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, IconImageTest, testing::ValuesIn(kIcons),
+                         [](const auto& info) {
+                             return "Size" + std::to_string(info.param.size);
+                         });
+
+// ---------------------------------------------------------------- version
+
+const struct {
+    const char16_t* key;
+    const char16_t* value;  // nullptr: any non-empty text
+} kVersionStrings[] = {
+    {u"CompanyName", u""},
+    {u"FileDescription", u"MFC-Anwendung Tintora"},
+    {u"FileVersion", u"1, 0, 0, 1"},
+    {u"InternalName", u"Tintora"},
+    {u"LegalCopyright", nullptr},
+    {u"LegalTrademarks", u""},
+    {u"OriginalFilename", u"Tintora.EXE"},
+    {u"ProductName", u"Anwendung Tintora"},
+    {u"ProductVersion", u"1, 0, 0, 1"},
+};
+
+class VersionInfoTest : public ProgramResources {
+protected:
+    void SetUp() override {
+        ProgramResources::SetUp();
+        if (HasFatalFailure())
+            return;
+        DWORD handle = 0;
+        const DWORD size = GetFileVersionInfoSizeA(ProgramPath(), &handle);
+        ASSERT_NE(size, 0u);
+        m_block.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoA(ProgramPath(), 0, size, m_block.data()));
+    }
+
+    std::vector<std::uint8_t> m_block;
+};
+
+TEST_F(VersionInfoTest, FixedPart) {
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(m_block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwStrucVersion, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001u);
+    EXPECT_EQ(fixed->dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(fixed->dwFileFlags, 0u);
+    EXPECT_EQ(fixed->dwFileOS, 0x4u);
+    EXPECT_EQ(fixed->dwFileType, 0x1u);
+    EXPECT_EQ(fixed->dwFileSubtype, 0u);
+    EXPECT_EQ(fixed->dwFileDateMS, 0u);
+    EXPECT_EQ(fixed->dwFileDateLS, 0u);
+}
+
+TEST_F(VersionInfoTest, Translation) {
+    WORD* pairs = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(m_block.data(), "\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&pairs), &length));
+    ASSERT_EQ(length, 4u);
+    EXPECT_EQ(pairs[0], 0x0407);
+    EXPECT_EQ(pairs[1], 1200);
+}
+
+TEST_F(VersionInfoTest, StringValuesThroughTheApi) {
+    for (const auto& entry : kVersionStrings) {
+        const std::u16string key = std::u16string(u"\\StringFileInfo\\040704B0\\") + entry.key;
+        SCOPED_TRACE(std::string(key.begin(), key.end()));
+        wchar_t* text = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(VerQueryValueW(m_block.data(), reinterpret_cast<const wchar_t*>(key.c_str()),
+                                   reinterpret_cast<void**>(&text), &length));
+        const std::u16string value = length ? reinterpret_cast<const char16_t*>(text) : u"";
+        if (entry.value) {
+            EXPECT_EQ(value, entry.value);
+        } else {
+            EXPECT_FALSE(value.empty());
+        }
+    }
+}
+
+// The API finds keys in any order; the raw tree shows the order itself.
+TEST_F(ProgramResources, VersionTreeInOrder) {
+    const auto bytes = Bytes(RT_VERSION, MAKEINTRESOURCEA(1));
+    ASSERT_FALSE(bytes.empty()) << "no German version block 1";
+    const res::VersionNode root = res::ParseVersionInfo(bytes.data(), bytes.size());
+
+    EXPECT_EQ(root.key, u"VS_VERSION_INFO");
+    EXPECT_EQ(root.type, 0);
+    EXPECT_EQ(root.valueLength, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_LE(root.length, bytes.size());
+    ASSERT_EQ(root.children.size(), 2u);
+
+    const res::VersionNode& strings = root.children[0];
+    EXPECT_EQ(strings.key, u"StringFileInfo");
+    ASSERT_EQ(strings.children.size(), 1u);
+    const res::VersionNode& table = strings.children[0];
+    EXPECT_EQ(table.key, u"040704B0");
+    ASSERT_EQ(table.children.size(), std::size(kVersionStrings));
+    for (std::size_t i = 0; i < table.children.size(); ++i) {
+        const res::VersionNode& value = table.children[i];
+        SCOPED_TRACE("entry " + std::to_string(i + 1));
+        EXPECT_EQ(value.key, kVersionStrings[i].key);
+        EXPECT_EQ(value.type, 1) << "text value";
+        if (kVersionStrings[i].value) {
+            EXPECT_EQ(value.Text(), kVersionStrings[i].value);
+        }
+        EXPECT_TRUE(value.children.empty());
+    }
+
+    const res::VersionNode& vars = root.children[1];
+    EXPECT_EQ(vars.key, u"VarFileInfo");
+    ASSERT_EQ(vars.children.size(), 1u);
+    const res::VersionNode& translation = vars.children[0];
+    EXPECT_EQ(translation.key, u"Translation");
+    EXPECT_EQ(translation.type, 0);
+    EXPECT_EQ(translation.value, (std::vector<std::uint8_t>{0x07, 0x04, 0xB0, 0x04}));
+}
+
+// ---------------------------------------------------------------- language
+
+std::string Id(LPCSTR name) {
+    return IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(name))
+                                : std::string(name);
+}
+
+using Languages = std::map<std::pair<std::string, std::string>, std::vector<WORD>>;
+
+BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR type, LPCSTR name, WORD lang, LONG_PTR out) {
+    (*reinterpret_cast<Languages*>(out))[{Id(type), Id(name)}].push_back(lang);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectNameLanguages(HMODULE module, LPCSTR type, LPSTR name, LONG_PTR out) {
+    EnumResourceLanguagesA(module, type, name, CollectLanguage, out);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectType(HMODULE module, LPSTR type, LONG_PTR out) {
+    EnumResourceNamesA(module, type, CollectNameLanguages, out);
+    return TRUE;
+}
+
+TEST_F(ProgramResources, EveryResourceIsGermanOnly) {
+    Languages found;
+    ASSERT_TRUE(EnumResourceTypesA(Program(), CollectType, reinterpret_cast<LONG_PTR>(&found)));
+
+    // The program's own resources and the platform's two string blocks.
+    const std::pair<std::string, std::string> expected[] = {
+        {"#5", "#100"},   {"#5", "#102"},   {"#5", "#129"},  {"#3", "#1"},   {"#3", "#2"},
+        {"#14", "#128"},  {"#6", "#7"},     {"#16", "#1"},   {"#6", "#3841"}, {"#6", "#3843"},
+    };
+    for (const auto& key : expected)
+        EXPECT_EQ(found.count(key), 1u) << "missing type " << key.first << " name " << key.second;
+
+    for (const auto& [key, languages] : found)
+        EXPECT_EQ(languages, std::vector<WORD>{kGerman})
+            << "type " << key.first << " name " << key.second;
+}
+
+}  // namespace
