@@ -1,0 +1,52 @@
+// A program of the window layer whose handlers throw, so tests can watch the layer catch
+// the exceptions, report them and keep the dialog running.
+#include "CDialog.h"
+#include "CFileException.h"
+#include "CWinApp.h"
+#include "FirewallIds.h"
+
+#include <cstdio>
+#include <new>
+
+namespace {
+
+class CFirewallDlg : public CDialog {
+public:
+    CFirewallDlg() : CDialog(IDD_FIREWALL) {}
+
+protected:
+    void OnFileError() {
+        throw CFileException(CFileException::sharingViolation, 32, "C:\\x\\colors.h");
+    }
+    void OnNoMemory() { throw std::bad_alloc(); }
+    // Proof that the dialog still handles its commands after a report.
+    void OnCount() {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", ++m_nCount);
+        ::SetDlgItemTextA(m_hWnd, IDC_COUNTTEXT, text);
+    }
+
+    int m_nCount = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFirewallDlg, CDialog)
+ON_BN_CLICKED(IDC_FILEERROR, CFirewallDlg::OnFileError)
+ON_BN_CLICKED(IDC_NOMEMORY, CFirewallDlg::OnNoMemory)
+ON_BN_CLICKED(IDC_COUNT, CFirewallDlg::OnCount)
+END_MESSAGE_MAP()
+
+class CFirewallApp : public CWinApp {
+public:
+    BOOL InitInstance() override {
+        CFirewallDlg dlg;
+        m_pMainWnd = &dlg;
+        dlg.DoModal();
+        return FALSE;
+    }
+};
+
+CFirewallApp theApp;
+
+} // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+// Resource ids of the firewall test program.
+#define IDD_FIREWALL 200
+#define IDC_FILEERROR 1100
+#define IDC_NOMEMORY 1101
+#define IDC_COUNT 1102
+#define IDC_COUNTTEXT 1103

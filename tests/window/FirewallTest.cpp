@@ -1,0 +1,205 @@
+// The window layer's firewall: an exception that leaves a message handler is reported in
+// the layer's error box, and the dialog goes on. Drives LayerFirewall.exe (FirewallApp.cpp).
+#include "Driver.h"
+#include "FirewallIds.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace e2e;
+
+namespace {
+
+const wchar_t kDialogCaption[] = L"Firewall";
+// The layer names its message boxes after the executable.
+const wchar_t kAppName[] = L"LayerFirewall";
+
+std::wstring FirewallExe() {
+    if (const wchar_t* env = _wgetenv(L"LAYER_FIREWALL_EXE"))
+        return env;
+    wchar_t self[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path = self;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"LayerFirewall.exe";
+}
+
+// The program with its dialog on the screen; ended when the test ends.
+class FirewallProcess {
+public:
+    FirewallProcess() {
+        const std::wstring exe = FirewallExe();
+        std::wstring command = L"\"" + exe + L"\"";
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &si, &m_pi)) {
+            ADD_FAILURE() << "cannot start " << Utf8(exe) << " (error " << GetLastError() << ")";
+            m_pi = {};
+            return;
+        }
+        m_dialog = WaitForDialog(m_pi.dwProcessId, kDialogCaption);
+    }
+    ~FirewallProcess() {
+        if (!m_pi.hProcess)
+            return;
+        TerminateProcess(m_pi.hProcess, 1);
+        WaitForSingleObject(m_pi.hProcess, kTimeoutMs);
+        CloseHandle(m_pi.hThread);
+        CloseHandle(m_pi.hProcess);
+    }
+    FirewallProcess(const FirewallProcess&) = delete;
+    FirewallProcess& operator=(const FirewallProcess&) = delete;
+
+    HWND Dialog() const { return m_dialog; }
+    DWORD Pid() const { return m_pi.dwProcessId; }
+    bool IsRunning() const {
+        return m_pi.hProcess && WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT;
+    }
+
+private:
+    PROCESS_INFORMATION m_pi{};
+    HWND m_dialog = nullptr;
+};
+
+// The system's icons by number (IDI_HAND, IDI_EXCLAMATION, IDI_ASTERISK).
+constexpr WORD kStopIcon = 32513, kWarningIcon = 32515, kInformationIcon = 32516;
+
+using Pixels = std::vector<COLORREF>;
+
+Pixels Capture(HDC source, int x, int y, int size) {
+    HDC dc = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, size, size);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, size, size, source, x, y, SRCCOPY);
+    Pixels pixels;
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col)
+            pixels.push_back(GetPixel(dc, col, row));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// The icon drawn on a plain background of the given colour.
+Pixels Render(HICON icon, int size, COLORREF background) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all = {0, 0, size, size};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    Pixels pixels = Capture(dc, 0, 0, size);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Whether the icon control shows the system icon: every opaque pixel of the icon (the same
+// on black and on white) is on the screen as it is.
+bool ShowsSystemIcon(HWND iconControl, WORD which) {
+    const int size = GetSystemMetrics(SM_CXICON);
+    HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(which));
+    const Pixels onBlack = Render(icon, size, RGB(0, 0, 0));
+    const Pixels onWhite = Render(icon, size, RGB(255, 255, 255));
+    POINT origin = {0, 0};
+    ClientToScreen(iconControl, &origin);
+    HDC screen = GetDC(nullptr);
+    const Pixels shown = Capture(screen, origin.x, origin.y, size);
+    ReleaseDC(nullptr, screen);
+    int opaque = 0, wrong = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (onBlack[i] != onWhite[i])
+            continue;
+        ++opaque;
+        if (shown[i] != onBlack[i])
+            ++wrong;
+    }
+    return opaque > size * size / 4 && wrong == 0;
+}
+
+HWND IconControl(HWND box) {
+    for (const Control& c : Controls(box))
+        if (c.visible && _wcsicmp(c.className.c_str(), L"Static") == 0 &&
+            (c.style & SS_TYPEMASK) == SS_ICON)
+            return c.hwnd;
+    return nullptr;
+}
+
+struct Failure {
+    const char* name;
+    int button;
+    const wchar_t* message;
+};
+
+const Failure kFailures[] = {
+    {"FileError", IDC_FILEERROR,
+     L"Beim Zugriff auf C:\\x\\colors.h ist eine Freigabeverletzung aufgetreten."},
+    {"NoMemory", IDC_NOMEMORY, L"Nicht genügend Arbeitsspeicher."},
+};
+
+class Firewall : public testing::TestWithParam<Failure> {};
+
+TEST_P(Firewall, ReportsTheExceptionInAStopBoxAndTheDialogGoesOn) {
+    FirewallProcess program;
+    HWND dialog = program.Dialog();
+    ASSERT_TRUE(dialog);
+    HWND counter = Child(dialog, IDC_COUNTTEXT);
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Click(dialog, GetParam().button);
+        HWND box = WaitForDialog(program.Pid(), kAppName);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(MessageBoxText(box), GetParam().message);
+        const std::vector<Control> buttons = MessageBoxButtons(box);
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0].id, IDOK);
+        EXPECT_EQ(buttons[0].text, L"OK");
+        EXPECT_EQ(Owner(box), dialog);
+        EXPECT_FALSE(IsEnabled(dialog));
+        HWND icon = IconControl(box);
+        ASSERT_TRUE(icon) << "the box shows no icon";
+        EXPECT_TRUE(WaitUntil([&] { return ShowsSystemIcon(icon, kStopIcon); }))
+            << "the icon is not the stop sign";
+        EXPECT_FALSE(ShowsSystemIcon(icon, kWarningIcon));
+        EXPECT_FALSE(ShowsSystemIcon(icon, kInformationIcon));
+
+        Click(box, IDOK);
+        EXPECT_TRUE(WaitUntilGone(box));
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog); }));
+        EXPECT_TRUE(program.IsRunning());
+        EXPECT_EQ(TopLevelDialogs(program.Pid()), std::vector<HWND>{dialog});
+
+        // The other buttons still do their work.
+        Click(dialog, IDC_COUNT);
+        EXPECT_TRUE(WaitForText(counter, std::to_wstring(round)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachException, Firewall, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<Failure>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(FirewallProgram, EndsNormallyAfterAReport) {
+    FirewallProcess program;
+    HWND dialog = program.Dialog();
+    ASSERT_TRUE(dialog);
+    Click(dialog, IDC_FILEERROR);
+    HWND box = WaitForDialog(program.Pid(), kAppName);
+    ASSERT_TRUE(box);
+    PressKey(box, VK_RETURN);
+    EXPECT_TRUE(WaitUntilGone(box));
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(dialog); }));
+    Click(dialog, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return !program.IsRunning(); }));
+}
+
+} // namespace
