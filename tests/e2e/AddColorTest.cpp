@@ -148,7 +148,8 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
         HWND colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
         EnterRgb(colorDialog, {0, 0, 255});
-        Click(colorDialog, kAddToCustom);
+        // Sent, not posted: the next colour must not reach the dialog before this click.
+        SendMessageW(Child(colorDialog, kAddToCustom), BM_CLICK, 0, 0);
         EnterRgb(colorDialog, {255, 0, 0});
         ConfirmName(ConfirmColor(app, colorDialog), L"Red");
         EXPECT_TRUE(WaitUntil([&] { return ListLines(app).size() == 1; }));

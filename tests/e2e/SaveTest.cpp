@@ -122,7 +122,7 @@ TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
     HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
     ASSERT_TRUE(question);
     Click(question, IDYES);
-    ExpectErrorBoxNaming(app, path, "error-box");
+    ExpectErrorBoxNaming(app, path, nullptr);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
 
@@ -142,7 +142,7 @@ TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
     HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
     ASSERT_TRUE(question);
     Click(question, IDYES);
-    ExpectErrorBoxNaming(app, path, nullptr);
+    ExpectErrorBoxNaming(app, path, "error-box");
     CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
