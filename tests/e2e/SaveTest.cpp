@@ -97,6 +97,16 @@ TEST_F(SaveTest, AnExistingFileIsReplacedOnlyAfterYes) {
     }
 }
 
+// Saves over an existing file; the save variant asks first and gets yes.
+void SaveOverAnsweringYes(const AppProcess& app, const std::string& path) {
+    HWND fileDialog = OpenSaveDialog(app);
+    ASSERT_TRUE(fileDialog);
+    EnterFileName(fileDialog, Widen(path));
+    HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+    ASSERT_TRUE(question);
+    Click(question, IDYES);
+}
+
 // An error leaves the file and the program as they were; the next Save works.
 void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const char* screenshot) {
     HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
@@ -115,13 +125,7 @@ TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
     const std::string path = dir.File("locked.h");
     WriteBytes(path, "old bytes");
     SetReadOnly(path, true);
-    HWND fileDialog = OpenSaveDialog(app);
-    ASSERT_TRUE(fileDialog);
-    EnterFileName(fileDialog, Widen(path));
-    // The save variant asks before replacing; yes leads to the failed write.
-    HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
-    ASSERT_TRUE(question);
-    Click(question, IDYES);
+    SaveOverAnsweringYes(app, path);
     ExpectErrorBoxNaming(app, path, nullptr);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
@@ -136,12 +140,7 @@ TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    HWND fileDialog = OpenSaveDialog(app);
-    ASSERT_TRUE(fileDialog);
-    EnterFileName(fileDialog, Widen(path));
-    HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
-    ASSERT_TRUE(question);
-    Click(question, IDYES);
+    SaveOverAnsweringYes(app, path);
     ExpectErrorBoxNaming(app, path, "error-box");
     CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old bytes");
