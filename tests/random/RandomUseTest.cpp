@@ -1,0 +1,667 @@
+// Seeded random use of the real program: a long run of user actions in random order, each
+// checked against a model of the colour table and of every file in the program's folder.
+// TINTORA_SEED picks the run, TINTORA_ACTIONS its length; a failure prints both and the log
+// of actions so the same seed replays the same run.
+
+#include "ScratchDir.h"
+#include "TintoraSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace e2e;
+using namespace steps;
+
+namespace {
+
+constexpr size_t kTableSize = 50;
+constexpr WPARAM kAboutCommand = 0x10;
+const wchar_t kAboutCaption[] = L"Info \u00fcber Tintora";
+constexpr unsigned long kDefaultSeed = 20261215;
+constexpr unsigned long kDefaultActions = 100;
+
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return fallback;
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(value, &end, 0);
+    return *end == '\0' ? n : fallback;
+}
+
+// mt19937's output is fixed by the language, and modulo keeps the choices the same with
+// every standard library, so a seed means the same run everywhere.
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : m_gen(seed) {}
+    int Below(size_t n) { return static_cast<int>(m_gen() % static_cast<uint32_t>(n)); }
+    bool Percent(int p) { return Below(100) < p; }
+    template <class T> T Pick(std::initializer_list<T> choices) {
+        return *(choices.begin() + Below(choices.size()));
+    }
+
+private:
+    std::mt19937 m_gen;
+};
+
+// ---- the model ----------------------------------------------------------------------------
+
+struct Entry {
+    std::wstring name;
+    uint16_t code;
+};
+
+// Computed here rather than by the program's core, so a wrong core shows up.
+uint16_t CodeOf(Rgb c) {
+    return static_cast<uint16_t>((c.r * 31 / 255) << 11 | (c.g * 63 / 255) << 5 | (c.b * 31 / 255));
+}
+
+std::wstring Hex4(uint16_t code) {
+    const wchar_t* digits = L"0123456789ABCDEF";
+    std::wstring out = L"0x";
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
+    return out;
+}
+
+// The program keeps names in the ANSI code page; every name here exists in cp1252.
+std::string Cp1252(const std::wstring& text) {
+    if (text.empty()) return {};
+    BOOL lossy = FALSE;
+    const int n = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, &lossy);
+    std::string out(n, '\0');
+    WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, &lossy);
+    EXPECT_FALSE(lossy) << "the test made a name outside cp1252: " << Utf8(text);
+    return out;
+}
+
+std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
+
+struct Table {
+    std::vector<Entry> entries;
+
+    std::vector<std::wstring> Lines() const {
+        std::vector<std::wstring> lines;
+        for (const Entry& e : entries) lines.push_back(e.name + L": " + Hex4(e.code));
+        return lines;
+    }
+    std::string Header() const {
+        std::string out;
+        for (const Entry& e : entries) out += "#define " + Cp1252(e.name) + "  " + Narrow(Hex4(e.code)) + "\r\n";
+        return out;
+    }
+    bool Full() const { return entries.size() >= kTableSize; }
+};
+
+struct FileState {
+    std::string bytes;
+    bool readOnly = false;
+};
+
+// ---- files, through the wide API so names with umlauts work ------------------------------
+
+bool ReadFileW(const std::wstring& path, std::string& bytes) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bytes.clear();
+    char buf[4096];
+    DWORD got = 0;
+    while (::ReadFile(h, buf, sizeof buf, &got, nullptr) && got) bytes.append(buf, got);
+    CloseHandle(h);
+    return true;
+}
+
+void WriteFileW(const std::wstring& path, const std::string& bytes) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot prepare " << Utf8(path);
+    DWORD put = 0;
+    ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    CloseHandle(h);
+    ASSERT_EQ(put, bytes.size());
+}
+
+// Names of everything in the folder, files and folders alike.
+std::set<std::wstring> FolderContents(const std::wstring& folder) {
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.insert(name);
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    return names;
+}
+
+// ---- the run ------------------------------------------------------------------------------
+
+enum class Way { Button, Enter, Escape, CloseBox };
+const char* Describe(Way way) {
+    switch (way) {
+    case Way::Button: return "button";
+    case Way::Enter: return "Enter";
+    case Way::Escape: return "Esc";
+    case Way::CloseBox: return "close box";
+    }
+    return "?";
+}
+
+enum class Target { NewFile, Proposed, Existing, ReadOnly, Held, MissingFolder };
+
+class RandomUse {
+public:
+    RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks)
+        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks) {}
+
+    void Start() {
+        m_app = std::make_unique<AppProcess>(L"", m_folder);
+        ASSERT_TRUE(m_app->MainDialog());
+        m_table = {};
+    }
+
+    // One random action and the checks after it; false once anything failed.
+    bool Step(int index) {
+        m_current.str("");
+        m_current << "#" << index << " ";
+        const int roll = m_dice.Below(100);
+        if (roll < 36) AddColor();
+        else if (roll < 38) FillTable();
+        else if (roll < 50) Save(Target::NewFile);
+        else if (roll < 54) Save(Target::Proposed);
+        else if (roll < 64) Save(Target::Existing);
+        else if (roll < 69) Save(Target::ReadOnly);
+        else if (roll < 74) Save(Target::Held);
+        else if (roll < 78) Save(Target::MissingFolder);
+        else if (roll < 85) CancelSave();
+        else if (roll < 93) About();
+        else if (roll < 98) Keys();
+        else Restart();
+        m_log.push_back(m_current.str());
+        if (!::testing::Test::HasFailure()) CheckState();
+        return !::testing::Test::HasFailure();
+    }
+
+    const std::vector<std::string>& Log() const { return m_log; }
+    DWORD Pid() const { return m_app ? m_app->Pid() : 0; }
+    const std::map<std::string, int>& Counts() const { return m_counts; }
+
+private:
+    void Count(const std::string& what) { ++m_counts[what]; }
+
+    Way CancelWay() { return m_dice.Pick({Way::Button, Way::Escape, Way::CloseBox}); }
+
+    // Ends a dialog by a cancelling way: button, Esc or the close box.
+    void Cancel(HWND dialog, Way way) {
+        switch (way) {
+        case Way::Button: Click(dialog, IDCANCEL); break;
+        case Way::Escape: PressKey(dialog, VK_ESCAPE); break;
+        case Way::CloseBox: Close(dialog); break;
+        case Way::Enter: ADD_FAILURE() << "Enter does not cancel"; break;
+        }
+        WaitUntilGone(dialog);
+    }
+
+    // Enter goes to the focused control, so put the focus where a person would have it.
+    void FocusAndEnter(HWND dialog, int id) {
+        FocusControl(dialog, id);
+        HWND control = Child(dialog, id);
+        // The file dialog's name field is a combo box: its edit takes the focus.
+        EXPECT_TRUE(WaitUntil([&] {
+            HWND focus = FocusedControl(m_app->Pid());
+            return focus == control || IsChild(control, focus);
+        })) << "control " << id << " did not take the focus";
+        PressKey(dialog, VK_RETURN);
+    }
+
+    // A message box with only OK: OK, Enter and Esc all close it.
+    void CloseMessageBox(HWND box) {
+        switch (m_dice.Below(3)) {
+        case 0: m_current << ", closed with OK"; Click(box, IDOK); break;
+        case 1: m_current << ", closed with Enter"; PressKey(box, VK_RETURN); break;
+        default: m_current << ", closed with Esc"; PressKey(box, VK_ESCAPE); break;
+        }
+        WaitUntilGone(box);
+    }
+
+    // A click, or the keyboard on the focused button.
+    void Press(int id) {
+        HWND main = m_app->MainDialog();
+        switch (m_dice.Below(4)) {
+        case 0: m_current << " (Enter on the button)"; FocusAndEnter(main, id); break;
+        case 1:
+            m_current << " (Space on the button)";
+            FocusControl(main, id);
+            EXPECT_TRUE(WaitUntil([&] { return FocusedControl(m_app->Pid()) == Child(main, id); }));
+            PressKey(main, VK_SPACE);
+            break;
+        default: Click(main, id); break;
+        }
+    }
+
+    HWND NewDialog(const wchar_t* caption, std::vector<HWND> exclude = {}) {
+        exclude.push_back(m_app->MainDialog());
+        return WaitForDialog(m_app->Pid(), caption, kTimeoutMs, exclude);
+    }
+
+    Rgb RandomColour() {
+        auto channel = [&] {
+            // Ends and level edges are where a conversion goes wrong.
+            if (m_dice.Percent(30)) return m_dice.Pick({0, 1, 8, 9, 84, 85, 127, 128, 246, 247, 254, 255});
+            return m_dice.Below(256);
+        };
+        return {channel(), channel(), channel()};
+    }
+
+    std::wstring RandomName() {
+        static const std::wstring printable = [] {
+            std::wstring s;
+            for (wchar_t c = 0x20; c < 0x7F; ++c) s += c;
+            return s;
+        }();
+        static const std::wstring european =
+            L"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df\u20ac\u201e\u201c\u201d\u2018\u2019\u2026\u2013\u2014"
+            L"\u2022\u2122\u00a9\u00ae\u00b0\u00b1\u00b5\u00a7\u00e9\u00e8\u00e7\u00f1\u00ff\u0160\u0161\u017d"
+            L"\u0152\u0153\u00bf\u00a1\u00ab\u00bb\u00a0";
+        static const std::vector<std::wstring> formats = {
+            L"%", L"%s", L"%n", L"%s%n", L"100%", L"%d%x%p", L"%%", L"%.4X", L"%-999s", L"%s%s%s%s%s%s%s%s%s%s",
+            L"%ls", L"%*d", L"%1$s", L"{0}", L"\\n", L"\"", L"'", L"#define", L"0x"};
+        auto randomChars = [&](size_t n) {
+            std::wstring s;
+            for (size_t i = 0; i < n; ++i) {
+                const int kind = m_dice.Below(10);
+                if (kind < 6) s += printable[m_dice.Below(printable.size())];
+                else if (kind < 8) s += european[m_dice.Below(european.size())];
+                else s += formats[m_dice.Below(formats.size())];
+            }
+            return s;
+        };
+        switch (m_dice.Below(10)) {
+        case 0: return L"";
+        case 1: return std::wstring(1 + m_dice.Below(5), L' ') + randomChars(1 + m_dice.Below(4)) +
+                       std::wstring(m_dice.Below(4), L' ');
+        case 2: return std::wstring(1 + m_dice.Below(8), L' ');
+        case 3: return formats[m_dice.Below(formats.size())] + formats[m_dice.Below(formats.size())];
+        case 4: {
+            std::wstring s = randomChars(100 + m_dice.Below(300));
+            return s.substr(0, 400);
+        }
+        default: return randomChars(1 + m_dice.Below(24));
+        }
+    }
+
+    // ---- Add Color -----------------------------------------------------------------------
+
+    void AddColor() {
+        Count("add color");
+        m_current << "Add Color";
+        Press(IDC_ADDCOLOR);
+        if (m_table.Full()) {
+            HWND box = NewDialog(kMainCaption);
+            if (!box) return;
+            Count("add color on a full table");
+            m_current << ": table full, information box";
+            EXPECT_NE(MessageBoxText(box).find(L"50"), std::wstring::npos) << Utf8(MessageBoxText(box));
+            EXPECT_EQ(Owner(box), m_app->MainDialog());
+            EXPECT_EQ(TopLevelDialogs(m_app->Pid()).size(), 2u) << "a dialog besides the message opened";
+            CloseMessageBox(box);
+            return;
+        }
+        HWND colorDialog = NewDialog(nullptr);
+        if (!colorDialog) return;
+        EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
+        if (m_dice.Percent(12)) {
+            const Way way = CancelWay();
+            m_current << ", colour dialog cancelled by " << Describe(way);
+            Cancel(colorDialog, way);
+            return;
+        }
+        const Rgb rgb = RandomColour();
+        m_current << ", rgb(" << rgb.r << "," << rgb.g << "," << rgb.b << ")";
+        EnterRgb(colorDialog, rgb);
+        for (int id : {kRedEdit, kGreenEdit, kBlueEdit})
+            WaitForText(Child(colorDialog, id), std::to_wstring(id == kRedEdit ? rgb.r : id == kGreenEdit ? rgb.g : rgb.b));
+        if (m_dice.Percent(30)) {
+            m_current << " confirmed with Enter";
+            FocusAndEnter(colorDialog, m_dice.Pick({kRedEdit, kGreenEdit, kBlueEdit, IDOK}));
+        } else {
+            Click(colorDialog, IDOK);
+        }
+        WaitUntilGone(colorDialog);
+        HWND nameDialog = NewDialog(kNameDialogCaption);
+        if (!nameDialog) return;
+        HWND edit = Child(nameDialog, IDC_NAMEEDIT);
+        EXPECT_EQ(GetText(edit), L"") << "the name field did not open empty";
+
+        const std::wstring name = RandomName();
+        m_current << ", name \"" << Utf8(name) << "\" (" << name.size() << " chars)";
+        const bool typed = !name.empty() && name.size() <= 40 && m_dice.Percent(60);
+        if (typed) {
+            m_current << " typed";
+            FocusControl(nameDialog, IDC_NAMEEDIT);
+            WaitUntil([&] { return FocusedControl(m_app->Pid()) == edit; });
+            TypeText(edit, name);
+        } else if (!name.empty()) {
+            SetEditText(edit, name);
+        }
+        WaitForText(edit, name);
+
+        if (m_dice.Percent(12)) {
+            const Way way = CancelWay();
+            m_current << ", name dialog cancelled by " << Describe(way);
+            Cancel(nameDialog, way);
+            return;
+        }
+        if (m_dice.Percent(35)) {
+            // With the focus still on OK (nothing typed), Enter confirms just the same.
+            m_current << ", confirmed with Enter";
+            if (typed || m_dice.Percent(50)) {
+                FocusAndEnter(nameDialog, IDC_NAMEEDIT);
+            } else {
+                EXPECT_EQ(FocusedControl(m_app->Pid()), Child(nameDialog, IDOK));
+                PressKey(nameDialog, VK_RETURN);
+            }
+        } else {
+            Click(nameDialog, IDOK);
+        }
+        WaitUntilGone(nameDialog);
+        m_table.entries.push_back({name, CodeOf(rgb)});
+        EXPECT_TRUE(WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }))
+            << "the list did not grow";
+    }
+
+    // Adds entries the quick way until the table is full, so the full table gets used.
+    void FillTable() {
+        Count("fill table");
+        const size_t before = m_table.entries.size();
+        while (!m_table.Full() && !::testing::Test::HasFailure()) {
+            HWND colorDialog = OpenColorDialog(*m_app);
+            if (!colorDialog) return;
+            const Rgb rgb = RandomColour();
+            EnterRgb(colorDialog, rgb);
+            HWND nameDialog = ConfirmColor(*m_app, colorDialog);
+            if (!nameDialog) return;
+            std::wstring name = RandomName();
+            if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
+            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
+            Click(nameDialog, IDOK);
+            WaitUntilGone(nameDialog);
+            m_table.entries.push_back({name, CodeOf(rgb)});
+            m_current.str("");
+            m_current << "fill table: " << before << " -> " << m_table.entries.size() << ", last rgb(" << rgb.r
+                      << "," << rgb.g << "," << rgb.b << ") name \"" << Utf8(name) << "\"";
+            EXPECT_TRUE(WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }));
+        }
+        if (m_table.entries.size() == before) m_current << "fill table: already full";
+    }
+
+    // ---- Save ----------------------------------------------------------------------------
+
+    std::wstring Path(const std::wstring& name) const { return m_folder + L"\\" + name; }
+
+    std::wstring FreshName() {
+        const std::wstring n = std::to_wstring(++m_fileNumber);
+        switch (m_dice.Below(6)) {
+        case 0: return L"palette" + n;  // no extension: none may be added
+        case 1: return L"my colours " + n + L".h";
+        case 2: return L"Farb\u00e4nderung " + n + L".h";
+        case 3: return L"c" + n + L".txt";
+        default: return L"colors" + n + L".h";
+        }
+    }
+
+    // An existing file with the given attribute, reused or made with some old bytes.
+    std::wstring ExistingName(bool readOnly) {
+        std::vector<std::wstring> candidates;
+        for (const auto& [name, state] : m_files)
+            if (state.readOnly == readOnly) candidates.push_back(name);
+        if (!candidates.empty() && m_dice.Percent(60)) return candidates[m_dice.Below(candidates.size())];
+        const std::wstring name = (readOnly ? L"locked" : L"old") + std::to_wstring(++m_fileNumber) + L".h";
+        const std::string old = "old bytes " + std::to_string(m_fileNumber) + "\r\n";
+        WriteFileW(Path(name), old);
+        if (readOnly) SetReadOnly(Utf8(Path(name)), true);
+        m_files[name] = {old, readOnly};
+        return name;
+    }
+
+    void Save(Target target) {
+        std::wstring name;
+        bool typeFullPath = m_dice.Percent(50);
+        bool fails = false;
+        HANDLE held = INVALID_HANDLE_VALUE;
+        switch (target) {
+        case Target::NewFile: Count("save new file"); name = FreshName(); break;
+        case Target::Proposed: Count("save proposed colors.h"); name = L"colors.h"; break;
+        case Target::Existing: Count("save over existing file"); name = ExistingName(false); break;
+        case Target::ReadOnly:
+            if (!m_readOnlyWorks) {
+                m_current << "Save to a read-only file skipped: this user writes read-only files";
+                Count("save read-only (skipped)");
+                return;
+            }
+            Count("save read-only file");
+            name = ExistingName(true);
+            fails = true;
+            break;
+        case Target::Held:
+            Count("save file held open");
+            name = ExistingName(m_readOnlyWorks && m_dice.Percent(20));
+            held = CreateFileW(Path(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << "cannot hold " << Utf8(name);
+            fails = true;
+            break;
+        case Target::MissingFolder:
+            Count("save into missing folder");
+            name = L"missing" + std::to_wstring(++m_fileNumber) + L"\\colors.h";
+            typeFullPath = true;
+            fails = true;
+            break;
+        }
+        const bool exists = m_files.count(name) != 0;
+        m_current << "Save to \"" << Utf8(name) << "\"" << (exists ? " (exists)" : "")
+                  << (target == Target::Proposed ? " as proposed" : typeFullPath ? " by full path" : " by name");
+        SaveFlow(name, target == Target::Proposed ? std::wstring() : typeFullPath ? Path(name) : name, exists, fails);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    }
+
+    void SaveFlow(const std::wstring& name, const std::wstring& typed, bool exists, bool fails) {
+        Press(IDC_SAVE);
+        HWND fileDialog = NewDialog(nullptr);
+        if (!fileDialog) return;
+        EXPECT_EQ(GetText(Child(fileDialog, kFileNameEdit)), L"colors.h");
+        if (!typed.empty()) SetEditText(Child(fileDialog, kFileNameEdit), typed);
+        if (m_dice.Percent(40)) {
+            m_current << ", Enter";
+            FocusAndEnter(fileDialog, kFileNameEdit);
+        } else {
+            Click(fileDialog, IDOK);
+        }
+        if (exists) {
+            HWND question = NewDialog(nullptr, {fileDialog});
+            if (!question) return;
+            EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos) << Utf8(MessageBoxText(question));
+            switch (m_dice.Below(4)) {
+            case 0: m_current << ", replace? Enter (yes)"; PressKey(question, VK_RETURN); break;
+            case 1: {
+                m_current << ", replace? no";
+                Click(question, IDNO);
+                WaitUntilGone(question);
+                const Way way = CancelWay();
+                m_current << ", file dialog cancelled by " << Describe(way);
+                Cancel(fileDialog, way);
+                return;
+            }
+            default: m_current << ", replace? yes"; Click(question, IDYES); break;
+            }
+            WaitUntilGone(question);
+        }
+        if (fails) {
+            HWND box = NewDialog(kMainCaption);
+            if (!box) return;
+            const std::wstring text = MessageBoxText(box);
+            m_current << ", error box";
+            EXPECT_NE(text.find(Path(name)), std::wstring::npos)
+                << "the error does not name " << Utf8(Path(name)) << ": " << Utf8(text);
+            EXPECT_EQ(Owner(box), m_app->MainDialog());
+            CloseMessageBox(box);
+            WaitUntilGone(fileDialog);
+            return;
+        }
+        WaitUntilGone(fileDialog);
+        // The list answers only once the command has returned, so the file is complete.
+        ListLines(*m_app);
+        m_files[name] = {m_table.Header(), false};
+        m_current << ", saved " << m_table.entries.size() << " entries";
+    }
+
+    void CancelSave() {
+        Count("save cancelled");
+        m_current << "Save";
+        Press(IDC_SAVE);
+        HWND fileDialog = NewDialog(nullptr);
+        if (!fileDialog) return;
+        if (m_dice.Percent(50)) {
+            const std::wstring typed = Path(FreshName());
+            m_current << " typing \"" << Utf8(typed) << "\"";
+            SetEditText(Child(fileDialog, kFileNameEdit), typed);
+        }
+        const Way way = CancelWay();
+        m_current << ", cancelled by " << Describe(way);
+        Cancel(fileDialog, way);
+    }
+
+    // ---- about box, keys, restart --------------------------------------------------------
+
+    void About() {
+        Count("about box");
+        m_current << "about box";
+        SysCommand(m_app->MainDialog(), kAboutCommand);
+        HWND about = NewDialog(kAboutCaption);
+        if (!about) return;
+        EXPECT_EQ(Owner(about), m_app->MainDialog());
+        EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
+        switch (m_dice.Below(4)) {
+        case 0: m_current << ", closed with OK"; Click(about, IDOK); break;
+        case 1: m_current << ", closed with Enter"; PressKey(about, VK_RETURN); break;
+        case 2: m_current << ", closed with Esc"; PressKey(about, VK_ESCAPE); break;
+        default: m_current << ", closed with the close box"; Close(about); break;
+        }
+        WaitUntilGone(about);
+    }
+
+    // Keys in the main dialog that change nothing: arrows and Home/End move the selection.
+    void Keys() {
+        Count("list keys");
+        HWND list = Child(m_app->MainDialog(), IDC_COLORLIST);
+        FocusControl(m_app->MainDialog(), IDC_COLORLIST);
+        EXPECT_TRUE(WaitUntil([&] { return FocusedControl(m_app->Pid()) == list; }));
+        const WORD key = m_dice.Pick<WORD>({VK_DOWN, VK_UP, VK_HOME, VK_END, VK_NEXT, VK_PRIOR});
+        m_current << "key " << key << " in the list";
+        PressKey(list, key);
+        if (!m_table.entries.empty()) {
+            EXPECT_TRUE(WaitUntil([&] { return ListSelection(list) != LB_ERR; })) << "the key selected nothing";
+        }
+    }
+
+    // Ending the main dialog ends the program; a new one starts with an empty table.
+    void Restart() {
+        Count("restart");
+        HWND main = m_app->MainDialog();
+        switch (m_dice.Below(5)) {
+        case 0: {
+            const int id = m_dice.Pick({IDOK, IDC_COLORLIST});
+            m_current << "Enter in the main dialog (focus " << id << ")";
+            FocusAndEnter(main, id);
+            break;
+        }
+        case 1: m_current << "Esc in the main dialog"; PressKey(main, VK_ESCAPE); break;
+        case 2: m_current << "close box of the main dialog"; Close(main); break;
+        case 3: m_current << "OK in the main dialog"; Click(main, IDOK); break;
+        default: m_current << "Abbrechen in the main dialog"; Click(main, IDCANCEL); break;
+        }
+        if (!m_app->WaitForExit()) return;
+        m_current << ", program ended, restarted";
+        Start();
+    }
+
+    // ---- checks after every action -------------------------------------------------------
+
+    void CheckState() {
+        ASSERT_TRUE(m_app->IsRunning()) << "the program ended (exit code " << m_app->ExitCode() << ")";
+        HWND main = m_app->MainDialog();
+        EXPECT_TRUE(WaitUntil([&] {
+            const auto dialogs = TopLevelDialogs(m_app->Pid());
+            return dialogs.size() == 1 && dialogs[0] == main && IsEnabled(main);
+        })) << "the main dialog is not alone and enabled again";
+        EXPECT_EQ(ListLines(*m_app), m_table.Lines());
+
+        const std::set<std::wstring> onDisk = FolderContents(m_folder);
+        std::set<std::wstring> expected;
+        for (const auto& [name, state] : m_files)
+            if (name.find(L'\\') == std::wstring::npos) expected.insert(name);
+        EXPECT_EQ(onDisk, expected) << "files appeared or vanished";
+        for (const auto& [name, state] : m_files) {
+            std::string bytes;
+            EXPECT_TRUE(ReadFileW(Path(name), bytes)) << "cannot read " << Utf8(name);
+            EXPECT_EQ(bytes, state.bytes) << "in " << Utf8(name);
+        }
+    }
+
+    Dice m_dice;
+    std::wstring m_folder;
+    bool m_readOnlyWorks;
+    std::unique_ptr<AppProcess> m_app;
+    Table m_table;
+    std::map<std::wstring, FileState> m_files;  // by name in m_folder
+    int m_fileNumber = 0;
+    std::ostringstream m_current;
+    std::vector<std::string> m_log;
+    std::map<std::string, int> m_counts;
+};
+
+TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
+    const auto seed = static_cast<uint32_t>(EnvNumber("TINTORA_SEED", kDefaultSeed));
+    const int actions = static_cast<int>(EnvNumber("TINTORA_ACTIONS", kDefaultActions));
+    std::cout << "TINTORA_SEED=" << seed << " TINTORA_ACTIONS=" << actions << std::endl;
+
+    ScratchDir dir;
+    const bool readOnlyWorks = !ReadOnlyIsIgnored();
+    RandomUse run(seed, Widen(dir.Path()), readOnlyWorks);
+    run.Start();
+    ASSERT_FALSE(HasFailure());
+
+    const auto start = std::chrono::steady_clock::now();
+    int done = 0;
+    while (done < actions && run.Step(done + 1)) ++done;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::ostringstream summary;
+    summary << (HasFailure() ? "FAILED in action #" + std::to_string(done + 1) : std::string("passed"))
+            << ": seed " << seed << ", " << done << " of " << actions << " actions passed in "
+            << static_cast<int>(seconds) << " s" << (readOnlyWorks ? "" : ", read-only cases skipped")
+            << "\n";
+    for (const auto& [what, n] : run.Counts()) summary << "  " << what << ": " << n << "\n";
+    std::cout << summary.str();
+    if (HasFailure()) {
+        Screenshot("random-use-failure", run.Pid());
+        std::cout << "action log (replay with TINTORA_SEED=" << seed << " TINTORA_ACTIONS=" << actions << "):\n";
+        for (const std::string& line : run.Log()) std::cout << "  " << line << "\n";
+    }
+}
+
+} // namespace
