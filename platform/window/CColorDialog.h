@@ -10,7 +10,6 @@ public:
     CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
 
     INT_PTR DoModal() override;
-    COLORREF GetColor() const { return m_cc.rgbResult; }
 
     static COLORREF* GetSavedCustomColors();
 

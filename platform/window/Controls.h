@@ -9,7 +9,6 @@ public:
         return static_cast<int>(
             SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
     }
-    int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
 };
 
 class CEdit : public CWnd {};
