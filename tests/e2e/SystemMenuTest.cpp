@@ -79,9 +79,8 @@ TEST_F(SystemMenu, EndsWithASeparatorAndTheAboutItem) {
 TEST_F(SystemMenu, ChoosingTheAboutItemWithTheKeyboardOpensTheAboutBox) {
     HWND menu = OpenSystemMenu(app.MainDialog());
     ASSERT_TRUE(menu);
-    // Up from the top wraps round to the last item.
-    PressKey(app.MainDialog(), VK_UP);
-    PressKey(app.MainDialog(), VK_RETURN);
+    // The item's access key; arrow keys would depend on where the mouse pointer rests.
+    PressKey(app.MainDialog(), 'O');
     HWND about = ExpectAboutBox();
     ASSERT_TRUE(about);
     Screenshot("about-box", app.Pid());
