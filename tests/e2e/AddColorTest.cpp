@@ -7,17 +7,6 @@ using namespace steps;
 
 namespace {
 
-enum class Way { Button, Escape, CloseBox };
-
-void Cancel(HWND dialog, Way way) {
-    switch (way) {
-    case Way::Button: Click(dialog, IDCANCEL); break;
-    case Way::Escape: PressKey(dialog, VK_ESCAPE); break;
-    case Way::CloseBox: Close(dialog); break;
-    }
-    WaitUntilGone(dialog);
-}
-
 TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
     AppProcess app;
     ASSERT_TRUE(app.MainDialog());
@@ -28,14 +17,14 @@ TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
     EXPECT_TRUE(IsVisible(Child(colorDialog, kRedEdit))) << "the custom colour editor is not open";
     EXPECT_TRUE(IsCentredOver(colorDialog, WindowRect(app.MainDialog()), 40));
     Screenshot("colour-dialog", app.Pid());
-    Cancel(colorDialog, Way::Button);
+    Cancel(colorDialog, CancelWay::Button);
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(app.MainDialog()); }));
 }
 
 TEST(AddColor, CancellingEitherDialogAddsNothing) {
     AppProcess app;
     ASSERT_TRUE(app.MainDialog());
-    for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
+    for (CancelWay way : {CancelWay::Button, CancelWay::Escape, CancelWay::CloseBox}) {
         HWND colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
         Cancel(colorDialog, way);

@@ -6,6 +6,24 @@ using namespace e2e;
 
 namespace steps {
 
+const char* Describe(CancelWay way) {
+    switch (way) {
+    case CancelWay::Button: return "button";
+    case CancelWay::Escape: return "Esc";
+    case CancelWay::CloseBox: return "close box";
+    }
+    return "?";
+}
+
+void Cancel(HWND dialog, CancelWay way) {
+    switch (way) {
+    case CancelWay::Button: Click(dialog, IDCANCEL); break;
+    case CancelWay::Escape: PressKey(dialog, VK_ESCAPE); break;
+    case CancelWay::CloseBox: Close(dialog); break;
+    }
+    WaitUntilGone(dialog);
+}
+
 HWND OpenColorDialog(const AppProcess& app) {
     if (!Click(app.MainDialog(), IDC_ADDCOLOR))
         return nullptr;

@@ -20,6 +20,12 @@ constexpr int kFileNameEdit = 1148;
 
 const wchar_t kNameDialogCaption[] = L"Dialog";
 
+// The ways a person cancels a dialog.
+enum class CancelWay { Button, Escape, CloseBox };
+const char* Describe(CancelWay way);
+// Cancels the dialog that way and waits until it is gone.
+void Cancel(HWND dialog, CancelWay way);
+
 // Clicks "Add Color" and returns the colour dialog that opens (null with a failure).
 HWND OpenColorDialog(const e2e::AppProcess& app);
 // Types the colour's values into the red, green and blue fields.

@@ -150,16 +150,6 @@ std::set<std::wstring> FolderContents(const std::wstring& folder) {
 
 // ---- the run ------------------------------------------------------------------------------
 
-enum class Way { Button, Enter, Escape, CloseBox };
-const char* Describe(Way way) {
-    switch (way) {
-    case Way::Button: return "button";
-    case Way::Enter: return "Enter";
-    case Way::Escape: return "Esc";
-    case Way::CloseBox: return "close box";
-    }
-    return "?";
-}
 
 enum class Target { NewFile, Proposed, Existing, ReadOnly, Held, MissingFolder };
 
@@ -203,17 +193,8 @@ public:
 private:
     void Count(const std::string& what) { ++m_counts[what]; }
 
-    Way CancelWay() { return m_dice.Pick({Way::Button, Way::Escape, Way::CloseBox}); }
-
-    // Ends a dialog by a cancelling way: button, Esc or the close box.
-    void Cancel(HWND dialog, Way way) {
-        switch (way) {
-        case Way::Button: Click(dialog, IDCANCEL); break;
-        case Way::Escape: PressKey(dialog, VK_ESCAPE); break;
-        case Way::CloseBox: Close(dialog); break;
-        case Way::Enter: ADD_FAILURE() << "Enter does not cancel"; break;
-        }
-        WaitUntilGone(dialog);
+    CancelWay RandomCancelWay() {
+        return m_dice.Pick({CancelWay::Button, CancelWay::Escape, CancelWay::CloseBox});
     }
 
     // Enter goes to the focused control, so put the focus where a person would have it.
@@ -325,7 +306,7 @@ private:
         if (!colorDialog) return;
         EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
         if (m_dice.Percent(12)) {
-            const Way way = CancelWay();
+            const CancelWay way = RandomCancelWay();
             m_current << ", colour dialog cancelled by " << Describe(way);
             Cancel(colorDialog, way);
             return;
@@ -361,7 +342,7 @@ private:
         WaitForText(edit, name);
 
         if (m_dice.Percent(12)) {
-            const Way way = CancelWay();
+            const CancelWay way = RandomCancelWay();
             m_current << ", name dialog cancelled by " << Describe(way);
             Cancel(nameDialog, way);
             return;
@@ -501,7 +482,7 @@ private:
                 m_current << ", replace? no";
                 Click(question, IDNO);
                 WaitUntilGone(question);
-                const Way way = CancelWay();
+                const CancelWay way = RandomCancelWay();
                 m_current << ", file dialog cancelled by " << Describe(way);
                 Cancel(fileDialog, way);
                 return;
@@ -540,7 +521,7 @@ private:
             m_current << " typing \"" << Utf8(typed) << "\"";
             SetEditText(Child(fileDialog, kFileNameEdit), typed);
         }
-        const Way way = CancelWay();
+        const CancelWay way = RandomCancelWay();
         m_current << ", cancelled by " << Describe(way);
         Cancel(fileDialog, way);
     }
