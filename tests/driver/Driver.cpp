@@ -1,7 +1,6 @@
 #include "Driver.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 namespace e2e {
@@ -40,11 +39,6 @@ bool Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result) {
     return true;
 }
 
-std::wstring EnvExe() {
-    const wchar_t* exe = _wgetenv(L"TINTORA_EXE");
-    return exe ? exe : L"";
-}
-
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs) {
@@ -68,20 +62,20 @@ std::string Utf8(const std::wstring& text) {
 
 // ---- AppProcess -------------------------------------------------------------------------
 
-AppProcess::AppProcess(const std::wstring& arguments, const std::wstring& workDir,
-                       const std::wstring& exe, DWORD timeoutMs) {
-    const std::wstring path = exe.empty() ? EnvExe() : exe;
-    if (path.empty()) {
-        ADD_FAILURE() << "no program to start: set TINTORA_EXE";
+AppProcess::AppProcess(const std::wstring& exe, const std::wstring& caption,
+                       const std::wstring& arguments, const std::wstring& workDir,
+                       DWORD timeoutMs) {
+    if (exe.empty()) {
+        ADD_FAILURE() << "no program to start";
         return;
     }
-    std::wstring command = L"\"" + path + L"\"";
+    std::wstring command = L"\"" + exe + L"\"";
     if (!arguments.empty()) command += L" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
-    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workDir.empty() ? nullptr : workDir.c_str(), &si, &m_pi)) {
-        ADD_FAILURE() << "cannot start " << Utf8(path) << " (error " << GetLastError() << ")";
+        ADD_FAILURE() << "cannot start " << Utf8(exe) << " (error " << GetLastError() << ")";
         m_pi = {};
         return;
     }
@@ -90,17 +84,17 @@ AppProcess::AppProcess(const std::wstring& arguments, const std::wstring& workDi
     WaitUntil(
         [&] {
             for (HWND d : TopLevelDialogs(pid))
-                if (Caption(d) == kMainCaption) found = d;
+                if (Caption(d) == caption) found = d;
             return found || !IsRunning();
         },
         timeoutMs);
     m_main = found;
     if (!m_main) {
         if (IsRunning())
-            ADD_FAILURE() << "no main dialog \"" << Utf8(kMainCaption) << "\" within "
+            ADD_FAILURE() << "no main dialog \"" << Utf8(caption) << "\" within "
                           << timeoutMs << " ms; " << DescribeDialogs(pid);
         else
-            ADD_FAILURE() << Utf8(path) << " ended with exit code " << ExitCode()
+            ADD_FAILURE() << Utf8(exe) << " ended with exit code " << ExitCode()
                           << " before showing its main dialog";
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Drives the real program from another process, the way a person would: finds its
-// dialogs, clicks buttons, types on the keyboard, reads what the windows show.
+// Drives a program from another process, the way a person would: finds its dialogs,
+// clicks buttons, types on the keyboard, reads what the windows show.
 // Every wait has a timeout; a wait that runs out records a gtest failure that says what
 // was awaited and what was there instead, and returns an empty result, so a test asserts
 // on the result and never hangs.
@@ -19,7 +19,6 @@ namespace e2e {
 // Generous: a cold Wine start of a dialog can take a few seconds on a busy machine.
 constexpr DWORD kTimeoutMs = 10000;
 constexpr wchar_t kDialogClass[] = L"#32770";
-constexpr wchar_t kMainCaption[] = L"Tintora";
 
 // Polls until pred() is true; false when timeoutMs ran out first. Records no failure.
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs = kTimeoutMs);
@@ -31,12 +30,13 @@ std::string Utf8(const std::wstring& text);
 
 class AppProcess {
 public:
-    // Starts exe (default: the path in the environment variable TINTORA_EXE) with the given
-    // arguments in workDir (default: the current folder) and waits for its main dialog.
-    // On failure MainDialog() is null and a gtest failure says why.
-    explicit AppProcess(const std::wstring& arguments = L"", const std::wstring& workDir = L"",
-                        const std::wstring& exe = L"", DWORD timeoutMs = kTimeoutMs);
-    ~AppProcess();  // terminates the process if it still runs
+    // Starts exe with the given arguments in workDir (empty: the current folder) and waits
+    // for its main dialog, the top-level dialog with this caption. On failure MainDialog()
+    // is null and a gtest failure says why.
+    AppProcess(const std::wstring& exe, const std::wstring& caption,
+               const std::wstring& arguments = L"", const std::wstring& workDir = L"",
+               DWORD timeoutMs = kTimeoutMs);
+    virtual ~AppProcess();  // terminates the process if it still runs
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
 

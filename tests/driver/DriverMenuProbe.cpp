@@ -1,7 +1,7 @@
 // A DLL the driver loads into the program under test to read a system menu there: menus
 // cannot be read from another process under Wine (GetSystemMenu fails with error 1400).
 // Writes "id<TAB>state<TAB>text" lines (UTF-16) into the mapping that the driver created
-// under the name MenuProbeMapping(pid); returns the number of items, or -1.
+// under the name "tintora-e2e-menu-<pid>"; returns the number of items, or -1.
 #include <windows.h>
 
 #include <cwchar>

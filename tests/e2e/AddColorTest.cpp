@@ -8,7 +8,7 @@ using namespace steps;
 namespace {
 
 TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     HWND colorDialog = OpenColorDialog(app);
     ASSERT_TRUE(colorDialog);
@@ -22,7 +22,7 @@ TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
 }
 
 TEST(AddColor, CancellingEitherDialogAddsNothing) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     for (CancelWay way : {CancelWay::Button, CancelWay::Escape, CancelWay::CloseBox}) {
         HWND colorDialog = OpenColorDialog(app);
@@ -47,7 +47,7 @@ TEST(AddColor, CancellingEitherDialogAddsNothing) {
 }
 
 TEST(AddColor, TheNameDialogOpensEmptyWithTheFocusOnOk) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     AddColor(app, {255, 0, 0}, L"Red");
     HWND colorDialog = OpenColorDialog(app);
@@ -67,7 +67,7 @@ TEST(AddColor, TheNameDialogOpensEmptyWithTheFocusOnOk) {
 }
 
 TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     const std::wstring longName(300, L'w');
     for (const std::wstring& name : {std::wstring(L"  dark  red "), longName, std::wstring(L"100% %s%n")}) {
@@ -101,7 +101,7 @@ TEST(AddColor, ConvertsTheChosenColour) {
         {{255, 255, 255}, L"White", L"White: 0xFFFF"},
         {{18, 52, 86}, L"Mixed", L"Mixed: 0x118A"},
     };
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     std::vector<std::wstring> expected;
     for (const Case& c : cases) {
@@ -132,7 +132,7 @@ Rgb FirstCustomColour(HWND colorDialog) {
 
 TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
     {
-        AppProcess app;
+        Tintora app;
         ASSERT_TRUE(app.MainDialog());
         HWND colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
@@ -156,7 +156,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
         WaitUntilGone(colorDialog);
     }
     // ... and gone in the next.
-    AppProcess next;
+    Tintora next;
     ASSERT_TRUE(next.MainDialog());
     HWND colorDialog = OpenColorDialog(next);
     ASSERT_TRUE(colorDialog);
@@ -167,7 +167,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
 }
 
 TEST(AddColor, KeepsTheOrderOfAddingAndEqualEntries) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     AddColor(app, {0, 0, 255}, L"B");
     AddColor(app, {255, 0, 0}, L"A");
@@ -178,7 +178,7 @@ TEST(AddColor, KeepsTheOrderOfAddingAndEqualEntries) {
 }
 
 TEST(AddColor, AFullListRefusesBeforeAnyDialogOpens) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     std::vector<std::wstring> expected;
     for (int i = 0; i < 50; ++i) {

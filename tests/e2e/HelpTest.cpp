@@ -143,7 +143,7 @@ protected:
     }
 
     HelpViewer viewer;
-    AppProcess app;
+    Tintora app;
 };
 
 TEST_F(Help, F1InTheMainDialogAsksForItsTopicInTheHelpFileBesideTheProgram) {

@@ -21,7 +21,7 @@ protected:
     }
 
     ScratchDir dir;
-    AppProcess app{L"", Widen(dir.Path())};
+    Tintora app{L"", Widen(dir.Path())};
 };
 
 TEST_F(SaveTest, ProposesColorsHInTheSaveVariantAndCancelWritesNothing) {
@@ -152,7 +152,7 @@ TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
 
 TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
     ScratchDir dir;
-    AppProcess app{L"", Widen(dir.Path())};
+    Tintora app{L"", Widen(dir.Path())};
     ASSERT_TRUE(app.MainDialog());
     const std::string path = dir.File("empty.h");
     SaveTo(app, Widen(path));

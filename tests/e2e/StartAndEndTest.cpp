@@ -49,7 +49,7 @@ void ExpectEndsWithoutQuestion(const AppProcess& app) {
 }
 
 TEST(Start, ShowsOneCentredMainDialogWithAnEmptyListAndTheFocusOnOk) {
-    AppProcess app;
+    Tintora app;
     ASSERT_TRUE(app.MainDialog());
     ExpectFreshMainDialog(app);
     Screenshot("start", app.Pid());
@@ -65,7 +65,7 @@ TEST(Start, CommandLineArgumentsChangeNothing) {
     for (const wchar_t* arguments : argumentLists) {
         SCOPED_TRACE(Utf8(arguments));
         ScratchDir dir;
-        AppProcess app(arguments, Widen(dir.Path()));
+        Tintora app(arguments, Widen(dir.Path()));
         ASSERT_TRUE(app.MainDialog());
         ExpectFreshMainDialog(app);
         AddColor(app, {255, 0, 0}, L"Red");
@@ -77,8 +77,8 @@ TEST(Start, CommandLineArgumentsChangeNothing) {
 }
 
 TEST(Start, TwoRunsAtOnceAreIndependent) {
-    AppProcess first;
-    AppProcess second;
+    Tintora first;
+    Tintora second;
     ASSERT_TRUE(first.MainDialog());
     ASSERT_TRUE(second.MainDialog());
     ASSERT_NE(first.MainDialog(), second.MainDialog());
@@ -114,7 +114,7 @@ class End : public testing::TestWithParam<WayOut> {};
 
 TEST_P(End, EndsTheProgramWithoutAQuestionAndWritesNothing) {
     ScratchDir dir;
-    AppProcess app(L"", Widen(dir.Path()));
+    Tintora app(L"", Widen(dir.Path()));
     ASSERT_TRUE(app.MainDialog());
     AddColor(app, {0, 0, 128}, L"Navy");
     ASSERT_EQ(ListLines(app), std::vector<std::wstring>{L"Navy: 0x000F"});

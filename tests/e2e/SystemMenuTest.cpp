@@ -56,7 +56,7 @@ protected:
     }
 
     const std::vector<std::wstring> kLines{L"Red: 0xF800", L"Navy: 0x000F", L"Grey: 0x7BEF"};
-    AppProcess app;
+    Tintora app;
 };
 
 TEST_F(SystemMenu, EndsWithASeparatorAndTheAboutItem) {

@@ -6,6 +6,14 @@ using namespace e2e;
 
 namespace steps {
 
+std::wstring TintoraExe() {
+    const wchar_t* exe = _wgetenv(L"TINTORA_EXE");
+    return exe ? exe : L"";
+}
+
+Tintora::Tintora(const std::wstring& arguments, const std::wstring& workDir)
+    : AppProcess(TintoraExe(), kMainCaption, arguments, workDir) {}
+
 const char* Describe(CancelWay way) {
     switch (way) {
     case CancelWay::Button: return "button";

@@ -18,7 +18,17 @@ struct Rgb {
 constexpr int kRedEdit = 706, kGreenEdit = 707, kBlueEdit = 708, kAddToCustom = 712;
 constexpr int kFileNameEdit = 1148;
 
+const wchar_t kMainCaption[] = L"Tintora";
 const wchar_t kNameDialogCaption[] = L"Dialog";
+
+// Tintora.exe, the program that the environment variable TINTORA_EXE names, started with
+// the arguments in workDir (empty: the current folder).
+class Tintora : public e2e::AppProcess {
+public:
+    explicit Tintora(const std::wstring& arguments = L"", const std::wstring& workDir = L"");
+};
+// Its path as TINTORA_EXE gives it, empty when unset.
+std::wstring TintoraExe();
 
 // The ways a person cancels a dialog.
 enum class CancelWay { Button, Escape, CloseBox };

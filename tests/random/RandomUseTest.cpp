@@ -159,7 +159,7 @@ public:
         : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks) {}
 
     void Start() {
-        m_app = std::make_unique<AppProcess>(L"", m_folder);
+        m_app = std::make_unique<Tintora>(L"", m_folder);
         ASSERT_TRUE(m_app->MainDialog());
         m_table = {};
     }

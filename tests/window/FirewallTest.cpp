@@ -25,41 +25,9 @@ std::wstring FirewallExe() {
 }
 
 // The program with its dialog on the screen; ended when the test ends.
-class FirewallProcess {
+class FirewallProcess : public AppProcess {
 public:
-    FirewallProcess() {
-        const std::wstring exe = FirewallExe();
-        std::wstring command = L"\"" + exe + L"\"";
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &si, &m_pi)) {
-            ADD_FAILURE() << "cannot start " << Utf8(exe) << " (error " << GetLastError() << ")";
-            m_pi = {};
-            return;
-        }
-        m_dialog = WaitForDialog(m_pi.dwProcessId, kDialogCaption);
-    }
-    ~FirewallProcess() {
-        if (!m_pi.hProcess)
-            return;
-        TerminateProcess(m_pi.hProcess, 1);
-        WaitForSingleObject(m_pi.hProcess, kTimeoutMs);
-        CloseHandle(m_pi.hThread);
-        CloseHandle(m_pi.hProcess);
-    }
-    FirewallProcess(const FirewallProcess&) = delete;
-    FirewallProcess& operator=(const FirewallProcess&) = delete;
-
-    HWND Dialog() const { return m_dialog; }
-    DWORD Pid() const { return m_pi.dwProcessId; }
-    bool IsRunning() const {
-        return m_pi.hProcess && WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT;
-    }
-
-private:
-    PROCESS_INFORMATION m_pi{};
-    HWND m_dialog = nullptr;
+    FirewallProcess() : AppProcess(FirewallExe(), kDialogCaption) {}
 };
 
 // The system's icons by number (IDI_HAND, IDI_EXCLAMATION, IDI_ASTERISK).
@@ -148,7 +116,7 @@ class Firewall : public testing::TestWithParam<Failure> {};
 
 TEST_P(Firewall, ReportsTheExceptionInAStopBoxAndTheDialogGoesOn) {
     FirewallProcess program;
-    HWND dialog = program.Dialog();
+    HWND dialog = program.MainDialog();
     ASSERT_TRUE(dialog);
     HWND counter = Child(dialog, IDC_COUNTTEXT);
 
@@ -190,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(EachException, Firewall, testing::ValuesIn(kFailures),
 
 TEST(FirewallProgram, EndsNormallyAfterAReport) {
     FirewallProcess program;
-    HWND dialog = program.Dialog();
+    HWND dialog = program.MainDialog();
     ASSERT_TRUE(dialog);
     Click(dialog, IDC_FILEERROR);
     HWND box = WaitForDialog(program.Pid(), kAppName);
