@@ -195,10 +195,6 @@ INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogTemplateTest, testing::ValuesIn(kDial
 
 // ---------------------------------------------------------------- strings
 
-TEST_F(ProgramResources, InfoMenuString) {
-    EXPECT_EQ(String(101), u"Inf&o \u00fcber Tintora...");
-}
-
 TEST_F(ProgramResources, TableFullMessageIsGerman) {
     const std::u16string text = String(102);
     EXPECT_NE(text.find(u"50"), std::u16string::npos) << "names the table's capacity";
@@ -218,11 +214,12 @@ TEST_F(ProgramResources, PlatformFileErrorTextsNameTheFile) {
     }
 }
 
-TEST_F(ProgramResources, PlatformStringsKeepTheirUmlauts) {
+TEST_F(ProgramResources, StringsKeepTheirUmlauts) {
     const struct {
         UINT id;
         const char16_t* text;
     } cases[] = {
+        {101, u"Inf&o \u00fcber Tintora..."},  // the system menu's item of the about box
         {0xF001, u"Nicht gen\u00fcgend Arbeitsspeicher."},
         {0xF023, u"%1 enth\u00e4lt einen ung\u00fcltigen Pfad."},
         {0xF025, u"Zugriff auf %1 wurde verweigert."},

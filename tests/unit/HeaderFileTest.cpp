@@ -54,17 +54,30 @@ protected:
     std::string path = dir.File("colors.h");
 };
 
-TEST_F(WriteHeaderFileTest, WritesTheTwoExampleFilesByteForByte) {
-    WriteHeaderFile(path.c_str(), TableOf({{"RED", 0xF800}, {"NAVY", 0x000F}}));
-    const std::string redNavy = ReadBytes(path);
-    EXPECT_EQ(redNavy, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n");
-    EXPECT_EQ(redNavy.size(), 43u);
-    EXPECT_EQ(redNavy.substr(0, 21), std::string("\x23\x64\x65\x66\x69\x6E\x65\x20\x52\x45\x44\x20"
-                                                 "\x20\x30\x78\x46\x38\x30\x30\x0D\x0A"));
+TEST_F(WriteHeaderFileTest, WritesKnownFilesByteForByte) {
+    const struct {
+        Entries entries;
+        const char* bytes;
+        std::size_t size;
+    } files[] = {
+        {{{"RED", 0xF800}, {"NAVY", 0x000F}},
+         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n", 43},
+        {{{"dark red", 0x7800}}, "#define dark red  0x7800\r\n", 26},
+        {{{"", 0x0000}}, "#define   0x0000\r\n", 18},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.bytes);
+        WriteHeaderFile(path.c_str(), TableOf(file.entries));
+        const std::string written = ReadBytes(path);
+        EXPECT_EQ(written, file.bytes);
+        EXPECT_EQ(written.size(), file.size);
+    }
 
-    WriteHeaderFile(path.c_str(), TableOf({{"dark red", 0x7800}}));
-    EXPECT_EQ(ReadBytes(path), "#define dark red  0x7800\r\n");
-    EXPECT_EQ(ReadBytes(path).size(), 26u);
+    // The first line once more as bytes, in case an escape above is not what it seems.
+    WriteHeaderFile(path.c_str(), TableOf(files[0].entries));
+    EXPECT_EQ(ReadBytes(path).substr(0, 21),
+              std::string("\x23\x64\x65\x66\x69\x6E\x65\x20\x52\x45\x44\x20"
+                          "\x20\x30\x78\x46\x38\x30\x30\x0D\x0A"));
 }
 
 TEST_F(WriteHeaderFileTest, WritesNamesVerbatim) {
@@ -75,11 +88,6 @@ TEST_F(WriteHeaderFileTest, WritesNamesVerbatim) {
     };
     WriteHeaderFile(path.c_str(), TableOf(entries));
     EXPECT_EQ(ReadBytes(path), ExpectedFile(entries));
-}
-
-TEST_F(WriteHeaderFileTest, AnEmptyNameGivesAnEighteenByteLine) {
-    WriteHeaderFile(path.c_str(), TableOf({{"", 0x0000}}));
-    EXPECT_EQ(ReadBytes(path), "#define   0x0000\r\n");
 }
 
 TEST_F(WriteHeaderFileTest, WritesFiftyEntriesInOrder) {
