@@ -1,5 +1,6 @@
 #include "HeaderFile.h"
 
+#include "FullDevice.h"
 #include "OtherProcess.h"
 #include "ScratchDir.h"
 
@@ -13,10 +14,8 @@
 #include <direct.h>
 #define chdir _chdir
 #define getcwd _getcwd
-constexpr char kFullDevice[] = "Z:\\dev\\full";
 #else
 #include <unistd.h>
-constexpr char kFullDevice[] = "/dev/full";
 #endif
 
 namespace {
@@ -175,29 +174,39 @@ TEST_F(WriteHeaderFileTest, AFileHeldByAnotherProcessIsASharingViolation) {
     EXPECT_EQ(ReadBytes(path), ExpectedFile({{"A", 1}}));
 }
 
+class WriteHeaderFileOnAFullDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!FullDevice())
+            GTEST_SKIP() << "no always-full file here (Windows has none; Linux and Wine have "
+                            "/dev/full)";
+    }
+    const std::string fullDevice = FullDevice() ? FullDevice() : "";
+};
+
 // A full disk surfaces at the close for a short table and at a line for a long one; both
 // are reported as diskFull with the full path.
-TEST(WriteHeaderFileOnAFullDisk, FailsWithDiskFullAndTheFullPath) {
+TEST_F(WriteHeaderFileOnAFullDisk, FailsWithDiskFullAndTheFullPath) {
     Entries longTable;
     for (int i = 0; i < 50; ++i)
         longTable.emplace_back(std::string(200, 'L'), 0xFFFF);
     for (const Entries& entries : {Entries{{"A", 1}}, longTable}) {
-        const CFileException e = WriteExpectingFailure(kFullDevice, TableOf(entries));
+        const CFileException e = WriteExpectingFailure(fullDevice, TableOf(entries));
         EXPECT_EQ(e.m_cause, CFileException::diskFull);
-        EXPECT_EQ(std::string(e.m_strFileName), kFullDevice);
+        EXPECT_EQ(std::string(e.m_strFileName), fullDevice);
     }
 }
 
-TEST(WriteHeaderFileOnAFullDisk, NamesTheFullPathOfARelativeName) {
+TEST_F(WriteHeaderFileOnAFullDisk, NamesTheFullPathOfARelativeName) {
     char old[4096];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    std::string folder(kFullDevice);
+    std::string folder = fullDevice;
     folder.resize(folder.size() - 5);
     ASSERT_EQ(chdir(folder.c_str()), 0);
     const CFileException e = WriteExpectingFailure("full", TableOf({{"A", 1}}));
     ASSERT_EQ(chdir(old), 0);
     EXPECT_EQ(e.m_cause, CFileException::diskFull);
-    EXPECT_EQ(std::string(e.m_strFileName), kFullDevice);
+    EXPECT_EQ(std::string(e.m_strFileName), fullDevice);
 }
 
 } // namespace
