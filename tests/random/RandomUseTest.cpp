@@ -1,7 +1,7 @@
 // Seeded random use of the real program: a long run of user actions in random order, each
 // checked against a model of the colour table and of every file in the program's folder.
-// TINTORA_SEED picks the run, TINTORA_ACTIONS its length; a failure prints both and the log
-// of actions so the same seed replays the same run.
+// TINTORA_SEED picks the run (unset: a new one each time), TINTORA_ACTIONS its length; every
+// failure names the seed, and the log of actions is printed, so the same seed replays the run.
 
 #include "ScratchDir.h"
 #include "TintoraSteps.h"
@@ -30,15 +30,24 @@ namespace {
 constexpr size_t kTableSize = 50;
 constexpr WPARAM kAboutCommand = 0x10;
 const wchar_t kAboutCaption[] = L"Info \u00fcber Tintora";
-constexpr unsigned long kDefaultSeed = 20261215;
 constexpr unsigned long kDefaultActions = 100;
 
+// The number in the environment variable, the fallback when it is unset; a failure when it
+// is not a number.
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
     if (!value || !*value) return fallback;
     char* end = nullptr;
     const unsigned long n = std::strtoul(value, &end, 0);
-    return *end == '\0' ? n : fallback;
+    if (*end != '\0') ADD_FAILURE() << name << "=" << value << " is not a number";
+    return n;
+}
+
+// A seed of its own for every run that is not told one, so each run tries something new.
+uint32_t FreshSeed() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return std::random_device{}() ^ static_cast<uint32_t>(now.QuadPart) ^ GetCurrentProcessId();
 }
 
 // mt19937's output is fixed by the language, and modulo keeps the choices the same with
@@ -59,7 +68,7 @@ private:
 // ---- the model ----------------------------------------------------------------------------
 
 struct Entry {
-    std::wstring name;
+    std::string name;  // in the code page, as the program keeps it
     uint16_t code;
 };
 
@@ -75,17 +84,54 @@ std::wstring Hex4(uint16_t code) {
     return out;
 }
 
-// The program keeps names in the ANSI code page; every name here exists in cp1252.
-std::string Cp1252(const std::wstring& text) {
+// Colour names are narrow strings in the system's code page: the program reads the name
+// field through the ANSI API, which turns what the code page cannot hold into a look-alike or
+// '?' just as WideCharToMultiByte does. These are the bytes the header gets.
+std::string InCodePage(const std::wstring& text) {
     if (text.empty()) return {};
-    BOOL lossy = FALSE;
-    const int n = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, &lossy);
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                      nullptr, nullptr);
     std::string out(n, '\0');
-    WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), out.data(), n,
-                        nullptr, &lossy);
-    EXPECT_FALSE(lossy) << "the test made a name outside cp1252: " << Utf8(text);
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
     return out;
+}
+
+// What a window shows of such bytes.
+std::wstring FromCodePage(const std::string& bytes) {
+    if (bytes.empty()) return {};
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring out(n, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
+    return out;
+}
+
+// What the name field, and then the list, shows of a name given to it.
+std::wstring AsShown(const std::wstring& name) { return FromCodePage(InCodePage(name)); }
+
+// A character from anywhere in Unicode that a person might put into a name: letters and signs
+// of many scripts, CJK, private use, and characters beyond the BMP (two UTF-16 units). No
+// controls, no lone surrogates, no noncharacters. File names leave out what Windows forbids in
+// them and the private use area, where Wine keeps the Unix characters Windows forbids.
+std::wstring AnyCharacter(Dice& dice, bool forFileName) {
+    static const struct {
+        uint32_t first, last;
+    } blocks[] = {
+        {0x00A0, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}, {0x0590, 0x06FF}, {0x0900, 0x097F},
+        {0x0E00, 0x0E7F}, {0x1E00, 0x1EFF}, {0x2000, 0x2BFF}, {0x3000, 0x30FF}, {0x4E00, 0x9FFF},
+        {0xAC00, 0xD7A3}, {0xE000, 0xF8FF}, {0xFB00, 0xFFFD}, {0x10000, 0x1FAFF}, {0x20000, 0x2FA1F},
+        {0x30000, 0x10FFFD},
+    };
+    for (;;) {
+        const auto& block = blocks[dice.Below(sizeof blocks / sizeof blocks[0])];
+        const uint32_t c = block.first + static_cast<uint32_t>(dice.Below(block.last - block.first + 1));
+        const bool nonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+        const bool forbiddenInFiles = c < 0x20 || wcschr(L"<>:\"/\\|?*", static_cast<wchar_t>(c)) ||
+                                      (c >= 0xE000 && c <= 0xF8FF);
+        if (nonCharacter || (forFileName && forbiddenInFiles)) continue;
+        if (c < 0x10000) return std::wstring(1, static_cast<wchar_t>(c));
+        const uint32_t v = c - 0x10000;
+        return {static_cast<wchar_t>(0xD800 + (v >> 10)), static_cast<wchar_t>(0xDC00 + (v & 0x3FF))};
+    }
 }
 
 std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
@@ -95,12 +141,12 @@ struct Table {
 
     std::vector<std::wstring> Lines() const {
         std::vector<std::wstring> lines;
-        for (const Entry& e : entries) lines.push_back(e.name + L": " + Hex4(e.code));
+        for (const Entry& e : entries) lines.push_back(FromCodePage(e.name) + L": " + Hex4(e.code));
         return lines;
     }
     std::string Header() const {
         std::string out;
-        for (const Entry& e : entries) out += "#define " + Cp1252(e.name) + "  " + Narrow(Hex4(e.code)) + "\r\n";
+        for (const Entry& e : entries) out += "#define " + e.name + "  " + Narrow(Hex4(e.code)) + "\r\n";
         return out;
     }
     bool Full() const { return entries.size() >= kTableSize; }
@@ -265,8 +311,9 @@ private:
             std::wstring s;
             for (size_t i = 0; i < n; ++i) {
                 const int kind = m_dice.Below(10);
-                if (kind < 6) s += printable[m_dice.Below(printable.size())];
-                else if (kind < 8) s += european[m_dice.Below(european.size())];
+                if (kind < 5) s += printable[m_dice.Below(printable.size())];
+                else if (kind < 7) s += european[m_dice.Below(european.size())];
+                else if (kind < 9) s += AnyCharacter(m_dice, false);
                 else s += formats[m_dice.Below(formats.size())];
             }
             return s;
@@ -330,6 +377,7 @@ private:
 
         const std::wstring name = RandomName();
         m_current << ", name \"" << Utf8(name) << "\" (" << name.size() << " chars)";
+        if (AsShown(name) != name) Count("name beyond the code page");
         const bool typed = !name.empty() && name.size() <= 40 && m_dice.Percent(60);
         if (typed) {
             m_current << " typed";
@@ -339,7 +387,7 @@ private:
         } else if (!name.empty()) {
             SetEditText(edit, name);
         }
-        WaitForText(edit, name);
+        WaitForText(edit, AsShown(name));
 
         if (m_dice.Percent(12)) {
             const CancelWay way = RandomCancelWay();
@@ -360,7 +408,7 @@ private:
             Click(nameDialog, IDOK);
         }
         WaitUntilGone(nameDialog);
-        m_table.entries.push_back({name, CodeOf(rgb)});
+        m_table.entries.push_back({InCodePage(name), CodeOf(rgb)});
         EXPECT_TRUE(WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }))
             << "the list did not grow";
     }
@@ -378,10 +426,10 @@ private:
             if (!nameDialog) return;
             std::wstring name = RandomName();
             if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
+            WaitForText(Child(nameDialog, IDC_NAMEEDIT), AsShown(name));
             Click(nameDialog, IDOK);
             WaitUntilGone(nameDialog);
-            m_table.entries.push_back({name, CodeOf(rgb)});
+            m_table.entries.push_back({InCodePage(name), CodeOf(rgb)});
             m_current.str("");
             m_current << "fill table: " << before << " -> " << m_table.entries.size() << ", last rgb(" << rgb.r
                       << "," << rgb.g << "," << rgb.b << ") name \"" << Utf8(name) << "\"";
@@ -616,9 +664,11 @@ private:
 };
 
 TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
-    const auto seed = static_cast<uint32_t>(EnvNumber("TINTORA_SEED", kDefaultSeed));
+    const auto seed = static_cast<uint32_t>(EnvNumber("TINTORA_SEED", FreshSeed()));
     const int actions = static_cast<int>(EnvNumber("TINTORA_ACTIONS", kDefaultActions));
-    std::cout << "TINTORA_SEED=" << seed << " TINTORA_ACTIONS=" << actions << std::endl;
+    std::cout << "TINTORA_SEED=" << seed << " TINTORA_ACTIONS=" << actions << " (code page "
+              << GetACP() << ")" << std::endl;
+    SCOPED_TRACE(testing::Message() << "replay with TINTORA_SEED=" << seed);
 
     ScratchDir dir;
     const bool readOnlyWorks = !ReadOnlyIsIgnored();
