@@ -157,11 +157,14 @@ struct FileState {
     bool readOnly = false;
 };
 
-// ---- files, through the wide API so names with umlauts work ------------------------------
+// ---- files, through the wide API and the long form, so any name and length works ---------
+
+// The long form of an absolute path: no 260-character limit.
+std::wstring Long(const std::wstring& path) { return L"\\\\?\\" + path; }
 
 bool ReadFileW(const std::wstring& path, std::string& bytes) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     bytes.clear();
     char buf[4096];
@@ -172,7 +175,8 @@ bool ReadFileW(const std::wstring& path, std::string& bytes) {
 }
 
 void WriteFileW(const std::wstring& path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot prepare " << Utf8(path);
     DWORD put = 0;
     ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
@@ -180,29 +184,78 @@ void WriteFileW(const std::wstring& path, const std::string& bytes) {
     ASSERT_EQ(put, bytes.size());
 }
 
-// Names of everything in the folder, files and folders alike.
-std::set<std::wstring> FolderContents(const std::wstring& folder) {
+// Fills the disk that holds path to the last byte with that file.
+void FillDisk(const std::wstring& path) {
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot create " << Utf8(path);
+    const std::string chunk(4096, 'f');
+    DWORD put = 0;
+    // The write that only partly fits fills the last block; the one after it fails.
+    while (::WriteFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &put, nullptr) && put == chunk.size()) {
+    }
+    CloseHandle(h);
+}
+
+// Everything in the folder and below it, files and folders alike, as paths relative to it.
+std::set<std::wstring> FolderContents(const std::wstring& folder, const std::wstring& prefix = L"") {
     std::set<std::wstring> names;
     WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    HANDLE h = FindFirstFileW(Long(folder + L"\\*").c_str(), &found);
     if (h == INVALID_HANDLE_VALUE) return names;
     do {
         const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.insert(name);
+        if (name == L"." || name == L"..") continue;
+        names.insert(prefix + name);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            names.merge(FolderContents(folder + L"\\" + name, prefix + name + L"\\"));
     } while (FindNextFileW(h, &found));
     FindClose(h);
     return names;
 }
 
+// Removes the folder and everything in it, read-only files too.
+void RemoveAll(const std::wstring& folder) {
+    const std::set<std::wstring> contents = FolderContents(folder);
+    // A folder sorts before everything in it, so backwards goes from the inside out.
+    for (auto it = contents.rbegin(); it != contents.rend(); ++it) {
+        const std::wstring path = Long(folder + L"\\" + *it);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
+    }
+    RemoveDirectoryW(Long(folder).c_str());
+}
+
+// The folder of the small disk that tools/test mounts (TINTORA_SMALL_DISK, a Unix path) as
+// Wine sees it; empty when there is none.
+std::wstring SmallDisk() {
+    const wchar_t* unixPath = _wgetenv(L"TINTORA_SMALL_DISK");
+    if (!unixPath || !*unixPath) return {};
+    std::wstring path = std::wstring(L"Z:") + unixPath;
+    for (wchar_t& c : path)
+        if (c == L'/') c = L'\\';
+    return path;
+}
+
 // ---- the run ------------------------------------------------------------------------------
 
 
-enum class Target { NewFile, Proposed, Existing, ReadOnly, Held, MissingFolder };
+enum class Target { NewFile, Proposed, Existing, ReadOnly, Held, MissingFolder, UnicodeFolder, LongPath };
+
+// The causes of the error box, as the texts say them.
+const wchar_t kSharingViolation[] = L"Freigabeverletzung";
+const wchar_t kAccessDenied[] = L"verweigert";
+const wchar_t kBadPath[] = L"ung\u00fcltigen Pfad";
+const wchar_t kDiskFull[] = L"voll";
+
+// The longest full path typed into the save dialog. Wine's own save dialog ends the program
+// at about 280 characters; Windows takes longer ones.
+constexpr size_t kLongestPath = 270;
 
 class RandomUse {
 public:
     RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks)
-        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks) {}
+        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks), m_smallDisk(SmallDisk()) {}
 
     void Start() {
         m_app = std::make_unique<Tintora>(L"", m_folder);
@@ -215,17 +268,21 @@ public:
         m_current.str("");
         m_current << "#" << index << " ";
         const int roll = m_dice.Below(100);
-        if (roll < 36) AddColor();
-        else if (roll < 38) FillTable();
-        else if (roll < 50) Save(Target::NewFile);
-        else if (roll < 54) Save(Target::Proposed);
-        else if (roll < 64) Save(Target::Existing);
-        else if (roll < 69) Save(Target::ReadOnly);
-        else if (roll < 74) Save(Target::Held);
-        else if (roll < 78) Save(Target::MissingFolder);
-        else if (roll < 85) CancelSave();
-        else if (roll < 93) About();
-        else if (roll < 98) Keys();
+        if (roll < 32) AddColor();
+        else if (roll < 34) FillTable();
+        else if (roll < 44) Save(Target::NewFile);
+        else if (roll < 47) Save(Target::Proposed);
+        else if (roll < 56) Save(Target::Existing);
+        else if (roll < 60) Save(Target::ReadOnly);
+        else if (roll < 64) Save(Target::Held);
+        else if (roll < 67) Save(Target::MissingFolder);
+        else if (roll < 71) Save(Target::UnicodeFolder);
+        else if (roll < 75) Save(Target::LongPath);
+        else if (roll < 78) SaveOnAFullDisk();
+        else if (roll < 80) SecondInstance();
+        else if (roll < 86) CancelSave();
+        else if (roll < 92) About();
+        else if (roll < 97) Keys();
         else Restart();
         m_log.push_back(m_current.str());
         if (!::testing::Test::HasFailure()) CheckState();
@@ -444,13 +501,53 @@ private:
 
     std::wstring FreshName() {
         const std::wstring n = std::to_wstring(++m_fileNumber);
-        switch (m_dice.Below(6)) {
+        switch (m_dice.Below(7)) {
         case 0: return L"palette" + n;  // no extension: none may be added
         case 1: return L"my colours " + n + L".h";
         case 2: return L"Farb\u00e4nderung " + n + L".h";
         case 3: return L"c" + n + L".txt";
+        case 4: {
+            std::wstring name;
+            for (int i = 1 + m_dice.Below(12); i > 0; --i) name += AnyCharacter(m_dice, true);
+            return name + L" " + n + L".h";
+        }
         default: return L"colors" + n + L".h";
         }
+    }
+
+    // A folder (made here) whose name the code page cannot hold, beside the folder of its
+    // look-alike name, where the ANSI file calls would have put the file.
+    std::wstring UnicodeFolder() {
+        std::wstring folder = m_dice.Pick<const wchar_t*>(
+            {L"\u0141\u00f3d\u017a", L"\u6771\u4eac", L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1",
+             L"\u041c\u043e\u0441\u043a\u0432\u0430", L""});
+        if (folder.empty())
+            for (int i = 1 + m_dice.Below(8); i > 0; --i) folder += AnyCharacter(m_dice, true);
+        MakeFolder(folder);
+        const std::wstring lookAlike = AsShown(folder);
+        if (lookAlike != folder && lookAlike.find(L'?') == std::wstring::npos) MakeFolder(lookAlike);
+        return folder;
+    }
+
+    // A file in a folder (made here) so that the full path has between 250 and kLongestPath
+    // characters, with no part of it longer than a file system allows.
+    std::wstring LongPathName() {
+        const size_t length = 250 + m_dice.Below(kLongestPath - 250 + 1);
+        const std::wstring n = std::to_wstring(++m_fileNumber);
+        const size_t rest = length - m_folder.size() - 1;  // below the program's folder
+        const size_t folderLength = rest / 2;
+        std::wstring folder = L"long folder " + n + L" ";
+        folder.resize(folderLength, L'f');
+        std::wstring file = L"long file " + n + L" ";
+        file.resize(rest - folderLength - 1 - 2, L'x');
+        MakeFolder(folder);
+        return folder + L"\\" + file + L".h";
+    }
+
+    void MakeFolder(const std::wstring& name) {
+        if (m_folders.count(name)) return;
+        EXPECT_TRUE(CreateDirectoryW(Long(Path(name)).c_str(), nullptr)) << "cannot make " << Utf8(name);
+        m_folders.insert(name);
     }
 
     // An existing file with the given attribute, reused or made with some old bytes.
@@ -470,7 +567,7 @@ private:
     void Save(Target target) {
         std::wstring name;
         bool typeFullPath = m_dice.Percent(50);
-        bool fails = false;
+        std::vector<const wchar_t*> causes;  // of the error box; none when the save works
         HANDLE held = INVALID_HANDLE_VALUE;
         switch (target) {
         case Target::NewFile: Count("save new file"); name = FreshName(); break;
@@ -484,34 +581,51 @@ private:
             }
             Count("save read-only file");
             name = ExistingName(true);
-            fails = true;
+            causes = {kAccessDenied};
             break;
-        case Target::Held:
+        case Target::Held: {
             Count("save file held open");
-            name = ExistingName(m_readOnlyWorks && m_dice.Percent(20));
-            held = CreateFileW(Path(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+            const bool readOnly = m_readOnlyWorks && m_dice.Percent(20);
+            name = ExistingName(readOnly);
+            held = CreateFileW(Long(Path(name)).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << "cannot hold " << Utf8(name);
-            fails = true;
+            causes = {kSharingViolation};
+            if (readOnly) causes.push_back(kAccessDenied);
             break;
+        }
         case Target::MissingFolder:
             Count("save into missing folder");
             name = L"missing" + std::to_wstring(++m_fileNumber) + L"\\colors.h";
             typeFullPath = true;
-            fails = true;
+            causes = {kBadPath};
+            break;
+        case Target::UnicodeFolder:
+            Count("save into a folder beyond the code page");
+            name = UnicodeFolder() + L"\\" + FreshName();
+            break;
+        case Target::LongPath:
+            Count("save to a long path");
+            name = LongPathName();
+            typeFullPath = true;
             break;
         }
         const bool exists = m_files.count(name) != 0;
         m_current << "Save to \"" << Utf8(name) << "\"" << (exists ? " (exists)" : "")
-                  << (target == Target::Proposed ? " as proposed" : typeFullPath ? " by full path" : " by name");
-        SaveFlow(name, target == Target::Proposed ? std::wstring() : typeFullPath ? Path(name) : name, exists, fails);
+                  << (target == Target::Proposed ? " as proposed" : typeFullPath ? " by full path" : " by name")
+                  << " (" << Path(name).size() << " chars)";
+        const std::wstring typed = target == Target::Proposed ? std::wstring() : typeFullPath ? Path(name) : name;
+        if (SaveFlow(Path(name), typed, exists, causes)) m_files[name] = {m_table.Header(), false};
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     }
 
-    void SaveFlow(const std::wstring& name, const std::wstring& typed, bool exists, bool fails) {
+    // Save through the file dialog to path, typed as given (empty: the name proposed). True
+    // when it saved; with causes, the error box must name path and one of them.
+    bool SaveFlow(const std::wstring& path, const std::wstring& typed, bool exists,
+                  const std::vector<const wchar_t*>& causes) {
         Press(IDC_SAVE);
         HWND fileDialog = NewDialog(nullptr);
-        if (!fileDialog) return;
+        if (!fileDialog) return false;
         EXPECT_EQ(GetText(Child(fileDialog, kFileNameEdit)), L"colors.h");
         if (!typed.empty()) SetEditText(Child(fileDialog, kFileNameEdit), typed);
         if (m_dice.Percent(40)) {
@@ -522,7 +636,7 @@ private:
         }
         if (exists) {
             HWND question = NewDialog(nullptr, {fileDialog});
-            if (!question) return;
+            if (!question) return false;
             EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos) << Utf8(MessageBoxText(question));
             switch (m_dice.Below(4)) {
             case 0: m_current << ", replace? Enter (yes)"; PressKey(question, VK_RETURN); break;
@@ -533,29 +647,91 @@ private:
                 const CancelWay way = RandomCancelWay();
                 m_current << ", file dialog cancelled by " << Describe(way);
                 Cancel(fileDialog, way);
-                return;
+                return false;
             }
             default: m_current << ", replace? yes"; Click(question, IDYES); break;
             }
             WaitUntilGone(question);
         }
-        if (fails) {
+        if (!causes.empty()) {
             HWND box = NewDialog(kMainCaption);
-            if (!box) return;
+            if (!box) return false;
             const std::wstring text = MessageBoxText(box);
             m_current << ", error box";
-            EXPECT_NE(text.find(Path(name)), std::wstring::npos)
-                << "the error does not name " << Utf8(Path(name)) << ": " << Utf8(text);
+            EXPECT_NE(text.find(path), std::wstring::npos)
+                << "the error does not name " << Utf8(path) << ": " << Utf8(text);
+            bool named = false;
+            for (const wchar_t* cause : causes) named = named || text.find(cause) != std::wstring::npos;
+            EXPECT_TRUE(named) << "the error does not say \"" << Utf8(causes[0]) << "\": " << Utf8(text);
             EXPECT_EQ(Owner(box), m_app->MainDialog());
             CloseMessageBox(box);
             WaitUntilGone(fileDialog);
-            return;
+            return false;
         }
         WaitUntilGone(fileDialog);
         // The list answers only once the command has returned, so the file is complete.
         ListLines(*m_app);
-        m_files[name] = {m_table.Header(), false};
         m_current << ", saved " << m_table.entries.size() << " entries";
+        return true;
+    }
+
+    // Save over a file on a disk with no byte left: the error box, and the old file as it was
+    // with nothing beside it. Only an empty table fits, and replaces the file.
+    void SaveOnAFullDisk() {
+        if (m_smallDisk.empty()) {
+            m_current << "Save on a full disk skipped: no small disk (TINTORA_SMALL_DISK)";
+            Count("save on a full disk (skipped)");
+            return;
+        }
+        Count("save on a full disk");
+        const std::wstring folder = m_smallDisk + L"\\random-use-" + std::to_wstring(GetCurrentProcessId());
+        ASSERT_TRUE(CreateDirectoryW(Long(folder).c_str(), nullptr)) << "cannot make " << Utf8(folder);
+        const std::wstring path = folder + L"\\old.h";
+        const std::string old = "old bytes on a small disk\r\n";
+        WriteFileW(path, old);
+        FillDisk(folder + L"\\filler");
+        const std::string header = m_table.Header();
+        m_current << "Save over " << Utf8(path) << " on a full disk, " << m_table.entries.size() << " entries";
+        const bool saved = SaveFlow(path, path, true, header.empty() ? std::vector<const wchar_t*>{}
+                                                                     : std::vector<const wchar_t*>{kDiskFull});
+        std::string bytes;
+        EXPECT_TRUE(ReadFileW(path, bytes)) << "cannot read " << Utf8(path);
+        EXPECT_EQ(bytes, saved ? header : old) << "in " << Utf8(path);
+        EXPECT_EQ(FolderContents(folder), (std::set<std::wstring>{L"old.h", L"filler"})) << "a file was left";
+        RemoveAll(folder);
+    }
+
+    // A second Tintora in the same folder at the same time: its own list, its own file; the
+    // first one's list stays as it was.
+    void SecondInstance() {
+        Count("second instance");
+        Tintora second(L"", m_folder);
+        if (!second.MainDialog()) return;
+        Table table;
+        const int colours = 1 + m_dice.Below(3);
+        m_current << "second instance: " << colours << " colours";
+        for (int i = 0; i < colours && !::testing::Test::HasFailure(); ++i) {
+            HWND colorDialog = OpenColorDialog(second);
+            if (!colorDialog) return;
+            const Rgb rgb = RandomColour();
+            EnterRgb(colorDialog, rgb);
+            HWND nameDialog = ConfirmColor(second, colorDialog);
+            if (!nameDialog) return;
+            const std::wstring name = RandomName();
+            if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
+            WaitForText(Child(nameDialog, IDC_NAMEEDIT), AsShown(name));
+            Click(nameDialog, IDOK);
+            WaitUntilGone(nameDialog);
+            table.entries.push_back({InCodePage(name), CodeOf(rgb)});
+        }
+        EXPECT_EQ(ListLines(second), table.Lines());
+        EXPECT_EQ(ListLines(*m_app), m_table.Lines()) << "the first program's list changed";
+        const std::wstring name = FreshName();
+        m_current << ", saved to \"" << Utf8(name) << "\"";
+        SaveTo(second, Path(name));
+        m_files[name] = {table.Header(), false};
+        Click(second.MainDialog(), IDOK);
+        EXPECT_TRUE(second.WaitForExit());
     }
 
     void CancelSave() {
@@ -639,11 +815,17 @@ private:
         })) << "the main dialog is not alone and enabled again";
         EXPECT_EQ(ListLines(*m_app), m_table.Lines());
 
+        std::set<std::wstring> expected = m_folders;
+        for (const auto& [name, state] : m_files) expected.insert(name);
         const std::set<std::wstring> onDisk = FolderContents(m_folder);
-        std::set<std::wstring> expected;
-        for (const auto& [name, state] : m_files)
-            if (name.find(L'\\') == std::wstring::npos) expected.insert(name);
-        EXPECT_EQ(onDisk, expected) << "files appeared or vanished";
+        if (onDisk != expected) {
+            std::string extra, missing;
+            for (const std::wstring& name : onDisk)
+                if (!expected.count(name)) extra += " \"" + Utf8(name) + "\"";
+            for (const std::wstring& name : expected)
+                if (!onDisk.count(name)) missing += " \"" + Utf8(name) + "\"";
+            ADD_FAILURE() << "files appeared or vanished; not expected:" << extra << "; missing:" << missing;
+        }
         for (const auto& [name, state] : m_files) {
             std::string bytes;
             EXPECT_TRUE(ReadFileW(Path(name), bytes)) << "cannot read " << Utf8(name);
@@ -656,7 +838,9 @@ private:
     bool m_readOnlyWorks;
     std::unique_ptr<AppProcess> m_app;
     Table m_table;
-    std::map<std::wstring, FileState> m_files;  // by name in m_folder
+    std::wstring m_smallDisk;
+    std::map<std::wstring, FileState> m_files;  // by path below m_folder
+    std::set<std::wstring> m_folders;           // made by the test, below m_folder
     int m_fileNumber = 0;
     std::ostringstream m_current;
     std::vector<std::string> m_log;
