@@ -248,9 +248,10 @@ const wchar_t kAccessDenied[] = L"verweigert";
 const wchar_t kBadPath[] = L"ung\u00fcltigen Pfad";
 const wchar_t kDiskFull[] = L"voll";
 
-// The longest full path typed into the save dialog. Wine's own save dialog ends the program
-// at about 280 characters; Windows takes longer ones.
-constexpr size_t kLongestPath = 270;
+// The longest full path typed into the save dialog: a few past the old limit of 260. Wine's
+// own save dialog (not the program) ends the process from about 267 typed characters on;
+// Windows takes longer ones.
+constexpr size_t kLongestPath = 262;
 
 class RandomUse {
 public:
@@ -550,11 +551,13 @@ private:
         m_folders.insert(name);
     }
 
-    // An existing file with the given attribute, reused or made with some old bytes.
+    // An existing file with the given attribute, reused or made with some old bytes. Not one
+    // of 260 characters or more: for those, Wine's save dialog shows "File already exists."
+    // with only OK instead of the replace question.
     std::wstring ExistingName(bool readOnly) {
         std::vector<std::wstring> candidates;
         for (const auto& [name, state] : m_files)
-            if (state.readOnly == readOnly) candidates.push_back(name);
+            if (state.readOnly == readOnly && Path(name).size() < MAX_PATH) candidates.push_back(name);
         if (!candidates.empty() && m_dice.Percent(60)) return candidates[m_dice.Below(candidates.size())];
         const std::wstring name = (readOnly ? L"locked" : L"old") + std::to_wstring(++m_fileNumber) + L".h";
         const std::string old = "old bytes " + std::to_string(m_fileNumber) + "\r\n";
@@ -611,12 +614,22 @@ private:
             break;
         }
         const bool exists = m_files.count(name) != 0;
+        // A name alone, or the name proposed, lands in the folder the dialog shows.
+        const bool proposed = target == Target::Proposed && m_dialogInFolder;
+        typeFullPath = typeFullPath || !m_dialogInFolder;
         m_current << "Save to \"" << Utf8(name) << "\"" << (exists ? " (exists)" : "")
-                  << (target == Target::Proposed ? " as proposed" : typeFullPath ? " by full path" : " by name")
-                  << " (" << Path(name).size() << " chars)";
-        const std::wstring typed = target == Target::Proposed ? std::wstring() : typeFullPath ? Path(name) : name;
+                  << (proposed ? " as proposed" : typeFullPath ? " by full path" : " by name") << " ("
+                  << Path(name).size() << " chars)";
+        const std::wstring typed = proposed ? std::wstring() : typeFullPath ? Path(name) : name;
         if (SaveFlow(Path(name), typed, exists, causes)) m_files[name] = {m_table.Header(), false};
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    }
+
+    // The file dialog opens where the program's last confirmed one was, also after a restart
+    // (the system keeps that folder per program) and falls back to other folders when that one
+    // is gone. Where it opens is not sure, the next saves type full paths.
+    void DialogReturned(const std::wstring& path) {
+        m_dialogInFolder = path.substr(0, path.find_last_of(L'\\')) == m_folder;
     }
 
     // Save through the file dialog to path, typed as given (empty: the name proposed). True
@@ -642,6 +655,7 @@ private:
             case 0: m_current << ", replace? Enter (yes)"; PressKey(question, VK_RETURN); break;
             case 1: {
                 m_current << ", replace? no";
+                m_dialogInFolder = false;
                 Click(question, IDNO);
                 WaitUntilGone(question);
                 const CancelWay way = RandomCancelWay();
@@ -653,6 +667,7 @@ private:
             }
             WaitUntilGone(question);
         }
+        DialogReturned(path);
         if (!causes.empty()) {
             HWND box = NewDialog(kMainCaption);
             if (!box) return false;
@@ -684,7 +699,10 @@ private:
             return;
         }
         Count("save on a full disk");
-        const std::wstring folder = m_smallDisk + L"\\random-use-" + std::to_wstring(GetCurrentProcessId());
+        // A new folder each time: the last one may still be the program's current folder,
+        // which cannot be removed.
+        const std::wstring folder = m_smallDisk + L"\\random-use-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                    std::to_wstring(++m_fileNumber);
         ASSERT_TRUE(CreateDirectoryW(Long(folder).c_str(), nullptr)) << "cannot make " << Utf8(folder);
         const std::wstring path = folder + L"\\old.h";
         const std::string old = "old bytes on a small disk\r\n";
@@ -839,6 +857,7 @@ private:
     std::unique_ptr<AppProcess> m_app;
     Table m_table;
     std::wstring m_smallDisk;
+    bool m_dialogInFolder = true;  // the file dialog opens in m_folder, the program's own folder
     std::map<std::wstring, FileState> m_files;  // by path below m_folder
     std::set<std::wstring> m_folders;           // made by the test, below m_folder
     int m_fileNumber = 0;
