@@ -186,7 +186,7 @@ TEST_F(WriteHeaderFileTest, AFileHeldByAnotherProcessIsASharingViolation) {
     EXPECT_EQ(ReadBytes(path), ExpectedFile({{"A", 1}}));
 }
 
-class WriteHeaderFileOnAFullDisk : public testing::Test {
+class WriteHeaderFileToTheFullDevice : public testing::Test {
 protected:
     void SetUp() override {
         if (!FullDevice())
@@ -198,7 +198,7 @@ protected:
 
 // A full disk surfaces at the close for a short table and at a line for a long one; both
 // are reported as diskFull with the full path.
-TEST_F(WriteHeaderFileOnAFullDisk, FailsWithDiskFullAndTheFullPath) {
+TEST_F(WriteHeaderFileToTheFullDevice, FailsWithDiskFullAndTheFullPath) {
     Entries longTable;
     for (int i = 0; i < 50; ++i)
         longTable.emplace_back(std::string(200, 'L'), 0xFFFF);
@@ -209,7 +209,7 @@ TEST_F(WriteHeaderFileOnAFullDisk, FailsWithDiskFullAndTheFullPath) {
     }
 }
 
-TEST_F(WriteHeaderFileOnAFullDisk, NamesTheFullPathOfARelativeName) {
+TEST_F(WriteHeaderFileToTheFullDevice, NamesTheFullPathOfARelativeName) {
     char old[4096];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
     std::string folder = fullDevice;
