@@ -111,8 +111,9 @@ TEST(AddColor, ConvertsTheChosenColour) {
     }
 }
 
-// Clicks the first custom colour box and reads the colour it selects.
-Rgb FirstCustomColour(HWND colorDialog) {
+// Clicks the first custom colour box and reads the colour it selects, waiting until that is
+// the expected one (a busy machine may take a while to handle the click).
+Rgb FirstCustomColour(HWND colorDialog, Rgb expected) {
     HWND custom = Child(colorDialog, 0x2D1);
     RECT box;
     GetWindowRect(custom, &box);
@@ -125,8 +126,8 @@ Rgb FirstCustomColour(HWND colorDialog) {
         rgb = {_wtoi(GetText(Child(colorDialog, kRedEdit)).c_str()),
                _wtoi(GetText(Child(colorDialog, kGreenEdit)).c_str()),
                _wtoi(GetText(Child(colorDialog, kBlueEdit)).c_str())};
-        return rgb.r == 0 && rgb.g == 0 && rgb.b == 255;
-    }, 2000);
+        return rgb.r == expected.r && rgb.g == expected.g && rgb.b == expected.b;
+    });
     return rgb;
 }
 
@@ -148,7 +149,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
         // The custom blue is offered again in the same run.
         colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
-        const Rgb kept = FirstCustomColour(colorDialog);
+        const Rgb kept = FirstCustomColour(colorDialog, {0, 0, 255});
         EXPECT_EQ(kept.r, 0);
         EXPECT_EQ(kept.g, 0);
         EXPECT_EQ(kept.b, 255);
@@ -160,7 +161,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
     ASSERT_TRUE(next.MainDialog());
     HWND colorDialog = OpenColorDialog(next);
     ASSERT_TRUE(colorDialog);
-    const Rgb fresh = FirstCustomColour(colorDialog);
+    const Rgb fresh = FirstCustomColour(colorDialog, {255, 255, 255});
     EXPECT_EQ(fresh.r, 255);
     EXPECT_EQ(fresh.g, 255);
     EXPECT_EQ(fresh.b, 255);
