@@ -502,9 +502,10 @@ private:
 
     std::wstring FreshName() {
         const std::wstring n = std::to_wstring(++m_fileNumber);
-        switch (m_dice.Below(7)) {
+        switch (m_dice.Below(8)) {
         case 0: return L"palette" + n;  // no extension: none may be added
         case 1: return L"my colours " + n + L".h";
+        case 6: return L"100% %1 %s %n " + n + L".h";  // the error box puts the name in for %1
         case 2: return L"Farb\u00e4nderung " + n + L".h";
         case 3: return L"c" + n + L".txt";
         case 4: {
