@@ -49,21 +49,31 @@ void CException::ReportError() const {
     CWinApp* app = AfxGetApp();
     HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
     wchar_t* text = ComposeMessage(GetMessageId(), GetMessageArgument());
-    wchar_t* caption = WidenAnsi(app ? app->m_pszAppName : "");
-    ::MessageBoxW(owner, text ? text : L"", caption ? caption : L"", MB_ICONSTOP | MB_OK);
-    std::free(caption);
+    ::MessageBoxW(owner, text ? text : L"", app && app->m_pszAppName ? app->m_pszAppName : L"",
+                  MB_ICONSTOP | MB_OK);
     std::free(text);
 }
 
+namespace {
+
+// Through the application where there is one; a window can outlive it at process exit.
+void Report(const CException& e, const MSG* pMsg) {
+    if (CWinApp* app = AfxGetApp())
+        app->ProcessWndProcException(e, pMsg);
+    else
+        e.ReportError();
+}
+
+} // namespace
+
 void ReportHandlerException(const MSG* pMsg) {
-    CWinApp* app = AfxGetApp();
     try {
         throw;
     } catch (const CException& e) {
-        app->ProcessWndProcException(e, pMsg);
+        Report(e, pMsg);
     } catch (const std::bad_alloc&) {
-        app->ProcessWndProcException(CMemoryException(), pMsg);
+        Report(CMemoryException(), pMsg);
     } catch (...) {
-        app->ProcessWndProcException(CInternalFailure(), pMsg);
+        Report(CInternalFailure(), pMsg);
     }
 }
