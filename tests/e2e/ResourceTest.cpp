@@ -583,7 +583,7 @@ TEST_F(ManifestTest, DeclaresEveryWindowsFromVistaTo11) {
 
 // The program's own identity, which side-by-side loading requires to be complete.
 TEST_F(ManifestTest, NamesTheProgramInItsOwnVersion) {
-    const std::vector<xml::Element> identity = At(L"assembly/assemblyIdentity");
+    std::vector<xml::Element> identity = At(L"assembly/assemblyIdentity");
     ASSERT_EQ(identity.size(), 1u);
     EXPECT_EQ(Narrow(identity[0].attributes[L"name"]), "Tintora");
     EXPECT_EQ(Narrow(identity[0].attributes[L"version"]), "1.0.0.1");

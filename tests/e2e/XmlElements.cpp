@@ -14,7 +14,8 @@ namespace {
 IXmlReader* CreateReader() {
     using Create = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
     static HMODULE dll = LoadLibraryW(L"xmllite.dll");
-    auto create = dll ? reinterpret_cast<Create>(GetProcAddress(dll, "CreateXmlReader")) : nullptr;
+    auto create = dll ? reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(dll, "CreateXmlReader")))
+                      : nullptr;
     IXmlReader* reader = nullptr;
     if (!create || FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr)))
         throw std::runtime_error("no XmlLite reader");
