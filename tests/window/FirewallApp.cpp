@@ -1,5 +1,5 @@
 // A program of the window layer whose handlers throw, so tests can watch the layer catch
-// the exceptions, report them and keep the dialog running.
+// the exceptions, report them and keep the dialog running; its start calls Default() early.
 #include "CDialog.h"
 #include "CFileException.h"
 #include "CWinApp.h"
@@ -15,6 +15,14 @@ public:
     CFirewallDlg() : CDialog(IDD_FIREWALL) {}
 
 protected:
+    // Default handling asked for before any message came through the layer: nothing to pass on.
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        char text[16];
+        std::snprintf(text, sizeof text, "%ld", static_cast<long>(Default()));
+        ::SetDlgItemTextA(m_hWnd, IDC_DEFAULTRESULT, text);
+        return TRUE;
+    }
     void OnFileError() {
         throw CFileException(CFileException::sharingViolation, 32, "C:\\x\\colors.h");
     }

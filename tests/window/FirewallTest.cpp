@@ -188,6 +188,14 @@ INSTANTIATE_TEST_SUITE_P(EachException, Firewall, testing::ValuesIn(kFailures),
                              return std::string(info.param.name);
                          });
 
+// OnInitDialog runs before any message has come through the layer's subclass.
+TEST(FirewallProgram, DefaultHandlingCalledFromOnInitDialogDoesNothing) {
+    FirewallProcess program;
+    ASSERT_TRUE(program.Dialog()) << "the program did not survive its OnInitDialog";
+    EXPECT_EQ(GetText(Child(program.Dialog(), IDC_DEFAULTRESULT)), L"0");
+    EXPECT_TRUE(program.IsRunning());
+}
+
 TEST(FirewallProgram, EndsNormallyAfterAReport) {
     FirewallProcess program;
     HWND dialog = program.Dialog();
