@@ -1,21 +1,24 @@
 // What a user feels of Tintora against bare programs, under Wine. Each session starts one
 // program and, through its real windows:
-//   1. start-up: from just before CreateProcess to the main dialog's show event (wall time),
-//      and the process's CPU time at that moment;
-//   2. private bytes at idle, 500 ms after the dialog showed;
-//   3. Add Color: from posting the click to the colour dialog's show event; the dialog is
+//   1. start-up: from just before CreateProcess until the main dialog's X window is mapped
+//      (wall time), and the process's CPU time when that news arrives;
+//   2. private bytes at idle, 500 ms after the dialog showed (against the bare dialog, which,
+//      like Tintora, has not loaded the common dialogs yet);
+//   3. Add Color: from posting the click until the colour dialog is mapped; the dialog is
 //      cancelled, and private bytes are read again 500 ms later;
 //   4. Save: one colour is added (Tintora asks for its name), the file dialog is filled in,
 //      and the time runs from posting the click on OK until the file holds its 21 bytes.
 // Sessions run in interleaved pairs, Tintora first in every other pair, all from this one
-// resident Wine process. Per figure it prints the median of the per-pair ratios with the 95 %
+// resident Wine process. The map events come from x_map_watcher on standard input, so nothing
+// polls while a program works (Wine 8 sends no EVENT_OBJECT_SHOW to other processes). Per figure it prints the median of the per-pair ratios with the 95 %
 // bootstrap interval, and the median difference for memory.
 //
 // Usage: session_bench <Tintora.exe> <bare_dialog.exe> <bare_commands.exe> <pairs> [raw.csv]
-// Start-up is measured against bare_dialog (the main dialog and nothing else); the commands
-// and memory against bare_commands (the same dialog, ChooseColor and GetSaveFileName imported).
+// Start-up and idle memory are measured against bare_dialog (the main dialog and nothing else);
+// the commands and memory after the colour dialog against bare_commands (the same dialog,
+// ChooseColor and GetSaveFileName imported).
+#include "MapEvents.h"
 #include "Statistics.h"
-#include "WindowEvents.h"
 
 #include <psapi.h>
 
@@ -32,11 +35,18 @@ constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kSettleMs = 500;
 constexpr char kColourName[] = "Red";
 constexpr DWORD kHeaderBytes = 21; // "#define Red  0xXXXX\r\n"
+constexpr int kFileNameField = 1148;
 
-double Ms(LARGE_INTEGER from, LARGE_INTEGER to) {
+double Ms(LONGLONG from, LONGLONG to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return 1000.0 * static_cast<double>(to - from) / static_cast<double>(frequency.QuadPart);
+}
+
+LONGLONG Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
 }
 
 double CpuMs(HANDLE process) {
@@ -62,7 +72,7 @@ struct Session {
 
 class Run {
 public:
-    Run(WindowEvents& events, const std::string& exe, bool asksForName)
+    Run(MapEvents& events, const std::string& exe, bool asksForName)
         : events_(events), exe_(exe), asksForName_(asksForName) {}
     ~Run() {
         if (pi_.hProcess) {
@@ -75,8 +85,8 @@ public:
         }
     }
 
-    bool Measure(Session& s, const std::string& folder) {
-        return Start(s) && Idle(s) && AddColorLatency(s) && AddOneColour() && SaveLatency(s, folder);
+    bool Measure(Session& s, const std::string& folder, bool startOnly) {
+        return Start(s) && Idle(s) && (startOnly || (AddColorLatency(s) && AddOneColour() && SaveLatency(s, folder)));
     }
 
     const char* failure = "";
@@ -87,18 +97,16 @@ private:
         si.cb = sizeof si;
         std::string command = "\"" + exe_ + "\"";
         events_.Forget();
-        LARGE_INTEGER start, shown;
-        QueryPerformanceCounter(&start);
+        const LONGLONG start = Now();
         if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_))
             return Fail("CreateProcess failed");
-        main_ = events_.WaitForShown(pi_.hProcess, pi_.dwProcessId,
-                                     [](HWND w) { return HasClassAndCaption(w, "#32770", "Tintora"); },
-                                     kTimeoutMs, &shown);
-        if (!main_)
+        const LONGLONG shown = events_.WaitForMap("Tintora", false, kTimeoutMs);
+        if (!shown)
             return Fail("the main dialog did not show");
         s.startCpuMs = CpuMs(pi_.hProcess);
         s.startMs = Ms(start, shown);
-        return true;
+        main_ = FindDialog(pi_.dwProcessId, nullptr);
+        return main_ || Fail("the main dialog is not among the windows");
     }
 
     bool Idle(Session& s) {
@@ -107,23 +115,25 @@ private:
         return true;
     }
 
-    HWND ClickForDialog(int button, LARGE_INTEGER* clicked, LARGE_INTEGER* shown) {
+    // Clicks the button; the dialog it opens, and the time from the click until it was mapped.
+    HWND ClickForDialog(int button, double* ms, int childId = 0) {
         events_.Forget();
-        QueryPerformanceCounter(clicked);
+        const LONGLONG clicked = Now();
         PostMessageA(GetDlgItem(main_, button), BM_CLICK, 0, 0);
-        const HWND main = main_;
-        return events_.WaitForShown(pi_.hProcess, pi_.dwProcessId,
-                                    [main](HWND w) { return w != main && IsDialog(w); }, kTimeoutMs, shown);
+        const LONGLONG shown = events_.WaitForMap("Tintora", true, kTimeoutMs);
+        if (!shown)
+            return nullptr;
+        if (ms)
+            *ms = Ms(clicked, shown);
+        return FindDialog(pi_.dwProcessId, main_, childId);
     }
 
     bool AddColorLatency(Session& s) {
-        LARGE_INTEGER clicked, shown;
-        const HWND colour = ClickForDialog(IDC_ADDCOLOR, &clicked, &shown);
+        const HWND colour = ClickForDialog(IDC_ADDCOLOR, &s.colourDialogMs);
         if (!colour)
             return Fail("the colour dialog did not show");
-        s.colourDialogMs = Ms(clicked, shown);
         PostMessageA(colour, WM_COMMAND, IDCANCEL, 0);
-        if (!events_.WaitForGone(colour, kTimeoutMs))
+        if (!WaitForGone(colour, kTimeoutMs))
             return Fail("the colour dialog did not close");
         Sleep(kSettleMs);
         s.afterColourKiB = PrivateKiB(pi_.hProcess);
@@ -131,32 +141,30 @@ private:
     }
 
     bool AddOneColour() {
-        LARGE_INTEGER clicked, shown;
-        const HWND colour = ClickForDialog(IDC_ADDCOLOR, &clicked, &shown);
+        const HWND colour = ClickForDialog(IDC_ADDCOLOR, nullptr);
         if (!colour)
             return Fail("the colour dialog did not show again");
         events_.Forget();
         PostMessageA(GetDlgItem(colour, IDOK), BM_CLICK, 0, 0);
         if (!asksForName_)
-            return events_.WaitForGone(colour, kTimeoutMs) || Fail("the colour dialog did not close");
-        const HWND name = events_.WaitForShown(pi_.hProcess, pi_.dwProcessId,
-                                               [](HWND w) { return GetDlgItem(w, IDC_NAMEEDIT) != nullptr; },
-                                               kTimeoutMs);
+            return WaitForGone(colour, kTimeoutMs) || Fail("the colour dialog did not close");
+        const HWND name = events_.WaitForMap("Tintora", true, kTimeoutMs)
+                              ? FindDialog(pi_.dwProcessId, main_, IDC_NAMEEDIT)
+                              : nullptr;
         if (!name)
             return Fail("the name dialog did not show");
         SendMessageA(GetDlgItem(name, IDC_NAMEEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kColourName));
         PostMessageA(GetDlgItem(name, IDOK), BM_CLICK, 0, 0);
-        return events_.WaitForGone(name, kTimeoutMs) || Fail("the name dialog did not close");
+        return WaitForGone(name, kTimeoutMs) || Fail("the name dialog did not close");
     }
 
     bool SaveLatency(Session& s, const std::string& folder) {
-        LARGE_INTEGER clicked, shown;
-        const HWND dialog = ClickForDialog(IDC_SAVE, &clicked, &shown);
+        const HWND dialog = ClickForDialog(IDC_SAVE, nullptr, kFileNameField);
         if (!dialog)
             return Fail("the file dialog did not show");
         const std::string path = folder + "\\colors.h";
         DeleteFileA(path.c_str());
-        const HWND field = GetDlgItem(dialog, 1148);
+        const HWND field = GetDlgItem(dialog, kFileNameField);
         if (!field)
             return Fail("the file dialog has no file-name field");
         SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -164,15 +172,15 @@ private:
             folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
         if (change == INVALID_HANDLE_VALUE)
             return Fail("no change notification for the folder");
-        LARGE_INTEGER ok, written;
-        QueryPerformanceCounter(&ok);
+        const LONGLONG ok = Now();
+        LONGLONG written = 0;
         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         const DWORD deadline = GetTickCount() + kTimeoutMs;
         bool done = false;
         while (!done && static_cast<LONG>(deadline - GetTickCount()) > 0) {
             WIN32_FILE_ATTRIBUTE_DATA data;
             if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow == kHeaderBytes) {
-                QueryPerformanceCounter(&written);
+                written = Now();
                 done = true;
             } else if (WaitForSingleObject(change, deadline - GetTickCount()) == WAIT_OBJECT_0) {
                 FindNextChangeNotification(change);
@@ -190,7 +198,7 @@ private:
         return false;
     }
 
-    WindowEvents& events_;
+    MapEvents& events_;
     std::string exe_;
     bool asksForName_;
     PROCESS_INFORMATION pi_{};
@@ -242,7 +250,11 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(temp) + "tintora-session-bench";
     CreateDirectoryA(folder.c_str(), nullptr);
 
-    WindowEvents events;
+    MapEvents events;
+    if (!events.Ready(10000)) {
+        std::fprintf(stderr, "session_bench: no \"ready\" from x_map_watcher on standard input\n");
+        return 1;
+    }
     Figure start{"start-up, wall", {}, {}}, startCpu{"start-up, CPU", {}, {}};
     Figure colour{"Add Color -> colour dialog", {}, {}}, save{"Save OK -> file on disk", {}, {}};
     Figure idle{"private bytes, idle", {}, {}}, afterColour{"private bytes, after colour", {}, {}};
@@ -252,7 +264,7 @@ int main(int argc, char** argv) {
         Session tintora, bareStart, bareRest;
         const auto session = [&](const std::string& exe, bool asksForName, Session& s, const char* label) {
             Run run(events, exe, asksForName);
-            if (run.Measure(s, folder))
+            if (run.Measure(s, folder, &exe == &bareDialog))
                 return true;
             std::fprintf(stderr, "pair %d, %s: %s\n", i, label, run.failure);
             return false;
@@ -274,7 +286,7 @@ int main(int argc, char** argv) {
         startCpu.app.push_back(tintora.startCpuMs), startCpu.bare.push_back(bareStart.startCpuMs);
         colour.app.push_back(tintora.colourDialogMs), colour.bare.push_back(bareRest.colourDialogMs);
         save.app.push_back(tintora.saveMs), save.bare.push_back(bareRest.saveMs);
-        idle.app.push_back(tintora.idleKiB), idle.bare.push_back(bareRest.idleKiB);
+        idle.app.push_back(tintora.idleKiB), idle.bare.push_back(bareStart.idleKiB);
         afterColour.app.push_back(tintora.afterColourKiB), afterColour.bare.push_back(bareRest.afterColourKiB);
         std::printf("pair %2d: start %6.1f/%6.1f ms  cpu %6.1f/%6.1f ms  colour %6.1f/%6.1f ms  save %6.1f/%6.1f ms\n",
                     i, tintora.startMs, bareStart.startMs, tintora.startCpuMs, bareStart.startCpuMs,
