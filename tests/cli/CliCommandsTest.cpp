@@ -14,13 +14,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Lines on the console end as the host's do.
-#ifdef _WIN32
-const std::string kNl = "\r\n";
-#else
-const std::string kNl = "\n";
-#endif
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)

@@ -177,7 +177,7 @@ TEST_F(CliHeader, BadInputChangesNothing) {
             args.insert(args.end(), {"-o", output});
             const CliResult r = Header(c.palette, args);
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, palette + ":" + c.message + "\n");
+            EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
             if (outputExists) {
                 EXPECT_EQ(ReadBytes(output), old);
             }
@@ -191,7 +191,7 @@ TEST_F(CliHeader, BadInputChangesNothing) {
 TEST_F(CliHeader, BadInputOnStandardInputIsReportedAsStdin) {
     const CliResult r = RunCli({"header", "-"}, "RED #FF0000\nRED #FF0000\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "<stdin>:2: 'RED' given twice (first on line 1)\n");
+    EXPECT_EQ(r.err, "<stdin>:2: 'RED' given twice (first on line 1)" + kNl);
 }
 
 TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {

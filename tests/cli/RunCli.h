@@ -13,5 +13,12 @@ struct CliResult {
 // arguments and the bytes on its standard input, and waits for it.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string());
 
+// Line end of the program's console output and messages (text mode on Windows).
+#ifdef _WIN32
+inline const std::string kNl = "\r\n";
+#else
+inline const std::string kNl = "\n";
+#endif
+
 // The program's version, as the build passes it to the tests.
 const char* ProjectVersion();
