@@ -9,7 +9,8 @@ public:
     void ReportError() const;
 
 protected:
-    // Id of the string resource with the message; "%1" in it stands for GetMessageArgument().
+    // Id of the string resource with the message; "%1" in it stands for GetMessageArgument(),
+    // a UTF-8 text.
     virtual unsigned int GetMessageId() const = 0;
     virtual const char* GetMessageArgument() const { return ""; }
 };

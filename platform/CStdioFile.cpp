@@ -11,8 +11,15 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
     long osError = 0;
     if ((nOpenFlags & ~typeBinary) != (modeCreate | modeWrite)) {
         osError = 87; // ERROR_INVALID_PARAMETER: only create-for-writing is supported
-    } else {
-        m_hFile = FileBackend::CreateExclusive(pszFileName, osError);
+    } else if (FileBackend::HoldTarget(pszFileName, m_target, osError)) {
+        if (m_target.bDirect) {
+            m_hFile = m_target.hHeld;
+            m_target.hHeld = FileBackend::kInvalid;
+        } else {
+            m_hFile = FileBackend::CreateTemporary(pszFileName, m_target, m_strTempPath, osError);
+            if (m_hFile == FileBackend::kInvalid)
+                FileBackend::Release(m_target);
+        }
     }
     if (m_hFile == FileBackend::kInvalid) {
         if (pError) {
@@ -22,7 +29,7 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
         }
         return false;
     }
-    m_strFullPath = FileBackend::FullPath(pszFileName);
+    m_strFileName = pszFileName;
     m_nUsed = 0;
     m_bBinary = (nOpenFlags & typeBinary) != 0;
     return true;
@@ -48,27 +55,44 @@ void CStdioFile::Close() {
     long osError = 0;
     const FileBackend::Handle h = m_hFile;
     m_hFile = FileBackend::kInvalid;
-    if (!FileBackend::Close(h, osError))
-        throw CFileException(CFileException::diskFull, osError, m_strFullPath);
+    if (m_strTempPath.IsEmpty()) {
+        if (!FileBackend::Close(h, osError))
+            Fail(CFileException::diskFull, osError);
+        return;
+    }
+    if (!FileBackend::FlushAndClose(h, osError))
+        Fail(CFileException::diskFull, osError);
+    // The target is let go just before the new file takes its place: a held file cannot be
+    // replaced.
+    FileBackend::Release(m_target);
+    if (!FileBackend::Replace(m_strTempPath, m_strFileName, osError))
+        Fail(static_cast<CFileException::Cause>(FileBackend::CauseOf(osError)), osError);
+    m_strTempPath.Empty();
 }
 
 void CStdioFile::Abort() {
-    if (m_hFile == FileBackend::kInvalid)
-        return;
-    long ignored = 0;
-    FileBackend::Close(m_hFile, ignored);
-    m_hFile = FileBackend::kInvalid;
+    if (m_hFile != FileBackend::kInvalid) {
+        long ignored = 0;
+        FileBackend::Close(m_hFile, ignored);
+        m_hFile = FileBackend::kInvalid;
+    }
+    if (!m_strTempPath.IsEmpty()) {
+        FileBackend::Remove(m_strTempPath);
+        m_strTempPath.Empty();
+    }
+    FileBackend::Release(m_target);
     m_nUsed = 0;
 }
 
 void CStdioFile::Flush() {
     long osError = 0;
     if (m_nUsed > 0 && !FileBackend::WriteAll(m_hFile, m_buffer, m_nUsed, osError))
-        FailWrite(osError);
+        Fail(CFileException::diskFull, osError);
     m_nUsed = 0;
 }
 
-void CStdioFile::FailWrite(long osError) {
+// Names the full path, worked out only now that a message needs it.
+void CStdioFile::Fail(CFileException::Cause cause, long osError) {
     Abort();
-    throw CFileException(CFileException::diskFull, osError, m_strFullPath);
+    throw CFileException(cause, osError, FileBackend::FullPath(m_strFileName));
 }

@@ -7,7 +7,9 @@
 #include <cstddef>
 
 // Buffered text file, write only: every LF reaches the file as CR LF, on every host, unless
-// opened with typeBinary.
+// opened with typeBinary. Paths are UTF-8. The content goes to a temporary file beside the
+// target and replaces the target only when Close succeeds; a file that is not closed, or
+// fails, leaves the target as it was. Devices are written where they are.
 class CStdioFile {
 public:
     enum OpenFlags : unsigned int {
@@ -24,25 +26,28 @@ public:
     CStdioFile(const CStdioFile&) = delete;
     CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // modeCreate | modeWrite, optionally | typeBinary: create or truncate, exclusive. The error
-    // names the path as passed.
+    // modeCreate | modeWrite, optionally | typeBinary: create or replace. An existing target
+    // is held exclusively until Close. The error names the path as passed.
     bool Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError);
 
-    // Write and close failures raise diskFull with the file's full path.
+    // Write and close failures raise diskFull with the file's full path; a failure to put the
+    // new file in the target's place raises the cause of the system's error.
     void WriteString(const char* psz);
     void Close();
 
-    // Releases the file without raising anything.
+    // Drops what was written and lets go of the target, without raising anything.
     void Abort();
 
     static constexpr std::size_t kBufferSize = 4096;
 
 private:
     void Flush();
-    [[noreturn]] void FailWrite(long osError);
+    [[noreturn]] void Fail(CFileException::Cause cause, long osError);
 
     FileBackend::Handle m_hFile = FileBackend::kInvalid;
-    CString m_strFullPath;
+    FileBackend::Target m_target;
+    CString m_strFileName;
+    CString m_strTempPath; // empty when writing straight into a device
     std::size_t m_nUsed = 0;
     bool m_bBinary = false;
     char m_buffer[kBufferSize];

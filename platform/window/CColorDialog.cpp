@@ -28,7 +28,7 @@ INT_PTR CColorDialog::DoModal() {
     m_cc.hwndOwner = OwnerForModal();
     m_cc.lCustData = reinterpret_cast<LPARAM>(this);
     auto chooseColor = CommonDialogFunction<decltype(&::ChooseColorA)>("ChooseColorA");
-    return chooseColor && chooseColor(&m_cc) ? IDOK : IDCANCEL;
+    return RunCommonDialog(chooseColor, &m_cc);
 }
 
 UINT_PTR CALLBACK CColorDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {

@@ -2,10 +2,12 @@
 
 #include "CommonDialog.h"
 #include "CString.h"
+#include "WideText.h"
 
 #include <commdlg.h>
 
-// The system's explorer-style file dialog, open or save variant.
+// The system's explorer-style file dialog, open or save variant. It runs on the wide API, so
+// the chosen path arrives whole, whatever its characters and length.
 class CFileDialog : public CCommonDialog {
 public:
     // lpszFilter: pairs of text and pattern, each followed by "|", the list ended by "||".
@@ -13,12 +15,16 @@ public:
                 DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = nullptr,
                 CWnd* pParentWnd = nullptr);
 
+    // IDOK, IDCANCEL; a failure of the dialog itself raises CCommonDialogFailure.
     INT_PTR DoModal() override;
 
-    // The full path of the confirmed file.
-    CString GetPathName() const { return CString(m_szFileName); }
+    // The full path of the confirmed file, in UTF-8 as the layer's file calls take it.
+    CString GetPathName() const { return m_fileName.ToUtf8(); }
 
-    OPENFILENAMEA m_ofn;
+    OPENFILENAMEW m_ofn;
+
+    // The longest path the system's file calls take, in characters.
+    static constexpr DWORD kMaxPath = 32768;
 
 protected:
     static UINT_PTR CALLBACK HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -27,8 +33,8 @@ protected:
 
 private:
     BOOL m_bOpenFileDialog;
-    CString m_strDefExt;
-    CString m_strFilter;
-    char m_szFileName[MAX_PATH];
-    char m_szFileTitle[64];
+    CWideText m_defExt;
+    CWideText m_filter;
+    CWideText m_fileName;
+    CWideText m_fileTitle;
 };

@@ -9,12 +9,12 @@
 
 namespace {
 
-// A wide copy of a narrow text in the system code page; free() it.
-wchar_t* WidenAnsi(const char* text) {
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+// A wide copy of a narrow text in the given code page; free() it.
+wchar_t* Widen(UINT codePage, const char* text) {
+    const int length = ::MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
     wchar_t* wide = static_cast<wchar_t*>(std::calloc(length > 0 ? length : 1, sizeof(wchar_t)));
     if (wide && length > 0)
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide, length);
+        ::MultiByteToWideChar(codePage, 0, text, -1, wide, length);
     return wide;
 }
 
@@ -23,7 +23,8 @@ wchar_t* ComposeMessage(UINT id, const char* argument) {
     const wchar_t* pattern = nullptr;
     const int patternLength =
         ::LoadStringW(AfxGetInstanceHandle(), id, reinterpret_cast<LPWSTR>(&pattern), 0);
-    wchar_t* arg = WidenAnsi(argument);
+    // The argument is a file name, which the layer keeps in UTF-8.
+    wchar_t* arg = Widen(CP_UTF8, argument);
     const std::size_t argLength = arg ? std::wcslen(arg) : 0;
     const std::size_t capacity = static_cast<std::size_t>(patternLength > 0 ? patternLength : 0) + argLength + 1;
     wchar_t* text = static_cast<wchar_t*>(std::calloc(capacity, sizeof(wchar_t)));
@@ -49,7 +50,7 @@ void CException::ReportError() const {
     CWinApp* app = AfxGetApp();
     HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
     wchar_t* text = ComposeMessage(GetMessageId(), GetMessageArgument());
-    wchar_t* caption = WidenAnsi(app ? app->m_pszAppName : "");
+    wchar_t* caption = Widen(CP_ACP, app ? app->m_pszAppName : "");
     ::MessageBoxW(owner, text ? text : L"", caption ? caption : L"", MB_ICONSTOP | MB_OK);
     std::free(caption);
     std::free(text);

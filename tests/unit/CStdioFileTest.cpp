@@ -34,7 +34,8 @@ TEST_F(CStdioFileTest, WritesMoreThanItsBufferHolds) {
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
-TEST_F(CStdioFileTest, KeepsOthersOutWhileOpen) {
+TEST_F(CStdioFileTest, KeepsOthersOutOfAnExistingFileWhileOpen) {
+    WriteBytes(path, "old");
     CStdioFile first(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
     CStdioFile second;
     CFileException error;
@@ -55,10 +56,34 @@ TEST_F(CStdioFileTest, OpenReportsThePathAsPassed) {
     EXPECT_EQ(std::string(error.m_strFileName), target);
 }
 
-TEST_F(CStdioFileTest, AnUnclosedFileIsReleasedByTheDestructor) {
-    {
+// Until Close the target is what it was; then it is the new content, whole.
+TEST_F(CStdioFileTest, TheTargetChangesOnlyAtClose) {
+    for (const char* old : {static_cast<const char*>(nullptr), "old bytes"}) {
+        if (old)
+            WriteBytes(path, old);
         CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
-        file.WriteString("dropped");
+        file.WriteString(std::string(3 * CStdioFile::kBufferSize, 'n').c_str());
+        // The new bytes wait beside the target, which Windows keeps even from readers now.
+        EXPECT_EQ(FileExists(path), old != nullptr);
+        EXPECT_EQ(dir.Names().size(), old ? 2u : 1u);
+        file.Close();
+        EXPECT_EQ(ReadBytes(path), std::string(3 * CStdioFile::kBufferSize, 'n'));
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+    }
+}
+
+TEST_F(CStdioFileTest, AnUnclosedFileLeavesTheTargetAndNoTrace) {
+    for (const char* old : {static_cast<const char*>(nullptr), "old bytes"}) {
+        if (old)
+            WriteBytes(path, old);
+        {
+            CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
+            file.WriteString(std::string(2 * CStdioFile::kBufferSize, 'd').c_str());
+        }
+        EXPECT_EQ(dir.Names(), old ? std::vector<std::string>{"out.txt"} : std::vector<std::string>{});
+        if (old) {
+            EXPECT_EQ(ReadBytes(path), old);
+        }
     }
     CStdioFile again(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
     again.WriteString("kept\n");

@@ -2,9 +2,11 @@
 
 #include "OtherProcess.h"
 #include "ScratchDir.h"
+#include "SmallDisk.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #define getcwd _getcwd
 constexpr char kFullDevice[] = "Z:\\dev\\full";
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 constexpr char kFullDevice[] = "/dev/full";
 #endif
@@ -22,6 +25,11 @@ constexpr char kFullDevice[] = "/dev/full";
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::uint32_t>>;
+
+// A name in a folder, with the host's separator.
+std::string ScratchDirFile(const std::string& folder, const std::string& name) {
+    return (std::filesystem::u8path(folder) / std::filesystem::u8path(name)).u8string();
+}
 
 CColorTable TableOf(const Entries& entries) {
     CColorTable table;
@@ -134,13 +142,15 @@ TEST_F(WriteHeaderFileTest, AMissingFolderIsABadPathNamedAsPassed) {
     const CFileException e = WriteExpectingFailure(target, TableOf({{"A", 1}}));
     EXPECT_EQ(e.m_cause, CFileException::badPath);
     EXPECT_EQ(std::string(e.m_strFileName), target);
-    EXPECT_FALSE(FileExists(dir.File("missing")));
+    EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST_F(WriteHeaderFileTest, AFolderAsTheTargetIsAccessDenied) {
-    const CFileException e = WriteExpectingFailure(dir.Path(), TableOf({{"A", 1}}));
+    MakeFolder(path);
+    const CFileException e = WriteExpectingFailure(path, TableOf({{"A", 1}}));
     EXPECT_EQ(e.m_cause, CFileException::accessDenied);
-    EXPECT_EQ(std::string(e.m_strFileName), dir.Path());
+    EXPECT_EQ(std::string(e.m_strFileName), path);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"colors.h"});
 }
 
 TEST_F(WriteHeaderFileTest, AReadOnlyFileIsAccessDeniedAndKeepsItsContent) {
@@ -152,6 +162,7 @@ TEST_F(WriteHeaderFileTest, AReadOnlyFileIsAccessDeniedAndKeepsItsContent) {
     EXPECT_EQ(e.m_cause, CFileException::accessDenied);
     EXPECT_EQ(std::string(e.m_strFileName), path);
     EXPECT_EQ(ReadBytes(path), "old content\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"colors.h"});
 }
 
 TEST_F(WriteHeaderFileTest, AFileHeldByAnotherProcessIsASharingViolation) {
@@ -163,6 +174,7 @@ TEST_F(WriteHeaderFileTest, AFileHeldByAnotherProcessIsASharingViolation) {
         EXPECT_EQ(std::string(e.m_strFileName), path);
     }
     EXPECT_EQ(ReadBytes(path), "old content\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"colors.h"});
     WriteHeaderFile(path.c_str(), TableOf({{"A", 1}}));
     EXPECT_EQ(ReadBytes(path), ExpectedFile({{"A", 1}}));
 }
@@ -191,5 +203,102 @@ TEST(WriteHeaderFileOnAFullDisk, NamesTheFullPathOfARelativeName) {
     EXPECT_EQ(e.m_cause, CFileException::diskFull);
     EXPECT_EQ(std::string(e.m_strFileName), kFullDevice);
 }
+
+// A save that runs out of space leaves the old file byte for byte and no temporary file.
+TEST(WriteHeaderFileOnAFullDisk, KeepsTheOldFileWhole) {
+    SmallDisk disk;
+    if (disk.Folder().empty())
+        GTEST_SKIP() << disk.Why();
+    const std::string target = ScratchDirFile(disk.Folder(), "good.h");
+    const Entries old = {{"RED", 0xF800}, {"GREEN", 0x07E0}, {"BLUE", 0x001F}};
+    WriteHeaderFile(target.c_str(), TableOf(old));
+    Entries big;
+    for (int i = 0; i < 50; ++i)
+        big.emplace_back(std::string(2000, static_cast<char>('A' + i % 26)), 0x1234);
+    ASSERT_GT(ExpectedFile(big).size(), SmallDisk::kRoom);
+
+    const CFileException e = WriteExpectingFailure(target, TableOf(big));
+    EXPECT_EQ(e.m_cause, CFileException::diskFull);
+    EXPECT_EQ(std::string(e.m_strFileName), target);
+    EXPECT_EQ(ReadBytes(target), ExpectedFile(old));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(disk.Folder())))
+        names.push_back(entry.path().filename().u8string());
+    EXPECT_EQ(names, std::vector<std::string>{"good.h"});
+}
+
+// Every character of the path reaches the file system: no look-alike folder gets the file.
+TEST_F(WriteHeaderFileTest, WritesExactlyWhereThePathPoints) {
+    const struct {
+        const char* folder;
+        const char* lookAlike;
+        const char* file;
+    } cases[] = {
+        {u8"\u0141\u00f3d\u017a", u8"L\u00f3dz", "l.h"},
+        {"", "", u8"\u0141ukasz.h"},
+        {u8"\u6771\u4eac", "", "t.h"},
+        {u8"caf\u00e9 \u00fc", "cafe u", u8"\u00e4\u00f6\u00fc\u00df.h"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir root;
+        std::string folder = root.Path();
+        if (*c.folder) {
+            folder = root.File(c.folder);
+            MakeFolder(folder);
+        }
+        if (*c.lookAlike)
+            MakeFolder(root.File(c.lookAlike));
+        const std::string target = ScratchDirFile(folder, c.file);
+        WriteHeaderFile(target.c_str(), TableOf({{"A", 1}}));
+        EXPECT_EQ(ReadBytes(target), ExpectedFile({{"A", 1}})) << target;
+        if (*c.lookAlike) {
+            EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(root.File(c.lookAlike)))) << target;
+        }
+    }
+}
+
+// Long paths are saved whole, on both sides of the old 260-character limit.
+TEST_F(WriteHeaderFileTest, WritesLongPaths) {
+    for (std::size_t length : {259u, 260u, 300u, 1000u}) {
+        std::string folder = dir.Path();
+        const std::size_t fileLength = 12;
+        while (folder.size() + 1 + fileLength < length) {
+            const std::size_t room = length - folder.size() - 1 - fileLength - 1;
+            folder = ScratchDirFile(folder, std::string(room > 100 ? 100 : (room < 1 ? 1 : room), 'd'));
+            MakeFolder(folder);
+        }
+        std::string target = ScratchDirFile(folder, std::string(length - folder.size() - 1, 'f'));
+        ASSERT_EQ(target.size(), length);
+        WriteHeaderFile(target.c_str(), TableOf({{"LONG", 0xFFFF}}));
+        EXPECT_EQ(ReadBytes(target), ExpectedFile({{"LONG", 0xFFFF}})) << "path length " << length;
+        WriteHeaderFile(target.c_str(), TableOf({{"AGAIN", 0x0001}}));
+        EXPECT_EQ(ReadBytes(target), ExpectedFile({{"AGAIN", 0x0001}})) << "path length " << length;
+    }
+}
+
+#ifndef _WIN32
+// The new file keeps the old one's permissions; a folder nobody may write to refuses the save.
+TEST_F(WriteHeaderFileTest, KeepsTheModeOfTheReplacedFile) {
+    WriteBytes(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    WriteHeaderFile(path.c_str(), TableOf({{"A", 1}}));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(WriteHeaderFileTest, AReadOnlyFolderIsAccessDeniedAndKeepsTheFile) {
+    if (ReadOnlyIsIgnored())
+        GTEST_SKIP() << "this user may write read-only folders; run the tests unprivileged";
+    WriteBytes(path, "old content\r\n");
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+    const CFileException e = WriteExpectingFailure(path, TableOf({{"A", 1}}));
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(std::string(e.m_strFileName), path);
+    EXPECT_EQ(ReadBytes(path), "old content\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"colors.h"});
+}
+#endif
 
 } // namespace

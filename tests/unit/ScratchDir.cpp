@@ -1,6 +1,7 @@
 #include "ScratchDir.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -14,41 +15,86 @@ ScratchDir::ScratchDir() {
         const fs::path candidate =
             fs::temp_directory_path() / ("tintora-test-" + std::to_string(rd()));
         if (fs::create_directory(candidate)) {
-            m_path = candidate.string();
+            m_path = candidate.u8string();
             return;
         }
     }
     throw std::runtime_error("no scratch folder");
 }
 
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(m_path, ec))
-        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_path, ec);
+#ifdef _WIN32
+#include <windows.h>
+
+namespace {
+
+// The C runtime's calls stop at 260 characters; the system's long form ("\\?\") reaches
+// whatever a test made, however long its paths. Read-only files are cleared first.
+void RemoveTree(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring child = path + L"\\" + name;
+            SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(child);
+            else
+                DeleteFileW(child.c_str());
+        } while (FindNextFileW(find, &found));
+        FindClose(find);
+    }
+    RemoveDirectoryW(path.c_str());
 }
 
-std::string ScratchDir::File(const std::string& name) const { return (fs::path(m_path) / name).string(); }
+} // namespace
+
+ScratchDir::~ScratchDir() { RemoveTree(L"\\\\?\\" + fs::u8path(m_path).wstring()); }
+#else
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(fs::u8path(m_path), ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(fs::u8path(m_path), ec);
+}
+#endif
+
+std::string ScratchDir::File(const std::string& name) const {
+    return (fs::u8path(m_path) / fs::u8path(name)).u8string();
+}
+
+std::vector<std::string> ScratchDir::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::u8path(m_path)))
+        names.push_back(entry.path().filename().u8string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool FileExists(const std::string& path) { return fs::exists(fs::u8path(path)); }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::u8path(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
 
+void MakeFolder(const std::string& path) { fs::create_directory(fs::u8path(path)); }
+
 void SetReadOnly(const std::string& path, bool readOnly) {
     const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    fs::permissions(path, writable, readOnly ? fs::perm_options::remove : fs::perm_options::add);
+    fs::permissions(fs::u8path(path), writable, readOnly ? fs::perm_options::remove : fs::perm_options::add);
 }
 
 bool ReadOnlyIsIgnored() {
@@ -56,6 +102,6 @@ bool ReadOnlyIsIgnored() {
     const std::string probe = dir.File("probe");
     WriteBytes(probe, "x");
     SetReadOnly(probe, true);
-    std::ofstream out(probe, std::ios::binary | std::ios::app);
+    std::ofstream out(fs::u8path(probe), std::ios::binary | std::ios::app);
     return static_cast<bool>(out);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class ScratchDir {
@@ -10,17 +11,21 @@ public:
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 
-    // Path of a file in the folder, in the host's spelling.
+    // Path of a file in the folder, in the host's spelling. Paths here are UTF-8.
     std::string File(const std::string& name) const;
     const std::string& Path() const { return m_path; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::string m_path;
 };
 
+// Every path is UTF-8, also on Windows.
 bool FileExists(const std::string& path);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+void MakeFolder(const std::string& path);
 // Clears or sets the read-only attribute (the write permission bits on POSIX).
 void SetReadOnly(const std::string& path, bool readOnly);
 // Whether this process can write to read-only files anyway (root on POSIX, also under Wine).
