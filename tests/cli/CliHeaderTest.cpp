@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,13 +44,6 @@ std::string GimpPalette(const std::vector<Colour>& colours) {
         text += line + std::string(c.name) + "\n";
     }
     return text;
-}
-
-std::set<std::string> FilesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 class CliHeader : public testing::Test {
@@ -172,7 +164,7 @@ TEST_F(CliHeader, BadInputChangesNothing) {
             if (outputExists)
                 WriteBytes(output, old);
             else
-                std::filesystem::remove(output);
+                std::remove(output.c_str());
             Args args = c.args;
             args.insert(args.end(), {"-o", output});
             const CliResult r = Header(c.palette, args);
@@ -181,9 +173,10 @@ TEST_F(CliHeader, BadInputChangesNothing) {
             if (outputExists) {
                 EXPECT_EQ(ReadBytes(output), old);
             }
-            const std::set<std::string> expectedFiles =
-                outputExists ? std::set<std::string>{"palette.txt", "colors.h"} : std::set<std::string>{"palette.txt"};
-            EXPECT_EQ(FilesIn(dir.Path()), expectedFiles);
+            const std::vector<std::string> expectedFiles =
+                outputExists ? std::vector<std::string>{"colors.h", "palette.txt"}
+                             : std::vector<std::string>{"palette.txt"};
+            EXPECT_EQ(dir.Names(), expectedFiles);
         }
     }
 }
@@ -208,6 +201,17 @@ TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {
                                    0),
               0u)
         << unwritable.err;
+}
+
+// Arguments and paths reach the file system unchanged, whatever their characters.
+TEST_F(CliHeader, PathsOutsideAscii) {
+    const std::string folder = dir.File("\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC"); // "Łódź 東京"
+    MakeFolder(folder);
+    const std::string source = folder + "/farben.gpl", target = folder + "/farben.h";
+    WriteBytes(source, "GIMP Palette\n255 0 0\tRED\n");
+    const CliResult r = RunCli({"header", source, "-o", target});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(target), "#define RED  0xF800\r\n");
 }
 
 #ifdef _WIN32
