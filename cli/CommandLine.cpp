@@ -34,29 +34,29 @@ const char kUsage[] =
 
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
     const char* name;
     bool takesValue;
     bool forCode, forDecode;
 };
 
 // Every command takes --help; the rest as the usage text says.
-const OptionSpec kOptions[] = {
+const OptionInfo kOptions[] = {
     {"rule", true, true, false},   {"swap", false, true, true},  {"bgr", false, true, true},
     {"output", true, false, false}, {"prefix", true, false, false}, {"guard", false, false, false},
     {"comment", false, false, false}, {"eol", true, false, false}, {"sanitize", false, false, false},
 };
 
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name)
-            return &spec;
+const OptionInfo* FindOption(const std::string& name) {
+    for (const OptionInfo& info : kOptions)
+        if (name == info.name)
+            return &info;
     return nullptr;
 }
 
-bool AllowedFor(const OptionSpec& spec, Command command) {
-    return command == Command::Header || (command == Command::Code && spec.forCode) ||
-           (command == Command::Decode && spec.forDecode);
+bool AllowedFor(const OptionInfo& info, Command command) {
+    return command == Command::Header || (command == Command::Code && info.forCode) ||
+           (command == Command::Decode && info.forDecode);
 }
 
 bool ApplyOption(const std::string& name, const std::string& value, HeaderOptions& o, std::string& error) {
@@ -188,22 +188,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             error = "unknown option '" + arg + "'";
             return false;
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionInfo* info = FindOption(name);
+        if (!info) {
             error = "unknown option '" + arg + "'";
             return false;
         }
-        if (!AllowedFor(*spec, line.command)) {
+        if (!AllowedFor(*info, line.command)) {
             error = "option '--" + name + "' does not go with '" + commandName + "'";
             return false;
         }
-        if (spec->takesValue && !hasValue) {
+        if (info->takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 error = "option '" + arg + "' needs a value";
                 return false;
             }
             value = args[++i];
-        } else if (!spec->takesValue && hasValue && name != "guard") {
+        } else if (!info->takesValue && hasValue && name != "guard") {
             error = "option '--" + name + "' takes no value";
             return false;
         }
