@@ -142,6 +142,8 @@ const Failure kFailures[] = {
     {"FileError", IDC_FILEERROR,
      L"Beim Zugriff auf C:\\x\\colors.h ist eine Freigabeverletzung aufgetreten."},
     {"NoMemory", IDC_NOMEMORY, L"Nicht genügend Arbeitsspeicher."},
+    {"DialogFailure", IDC_DIALOGFAILURE,
+     L"Das Dialogfeld konnte nicht angezeigt werden (Fehlercode 0x0001)."},
 };
 
 class Firewall : public testing::TestWithParam<Failure> {};
