@@ -2,6 +2,7 @@
 
 #include "CMenu.h"
 #include "CPaintDC.h"
+#include "CStringResource.h"
 #include "CWinApp.h"
 #include "ColorCode.h"
 #include "DataExchange.h"
@@ -31,8 +32,7 @@ BOOL CPaletteDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
-        CString strInfoMenu;
-        strInfoMenu.LoadString(IDS_INFOMENU);
+        const CStringResource strInfoMenu(IDS_INFOMENU);
         if (!strInfoMenu.IsEmpty()) {
             pSysMenu->AppendMenu(MF_SEPARATOR);
             pSysMenu->AppendMenu(MF_STRING, IDM_INFO, strInfoMenu);
@@ -77,9 +77,8 @@ HCURSOR CPaletteDlg::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(m_hIco
 void CPaletteDlg::OnAddColor() {
     // A full list refuses before any dialog opens, so no choice is made in vain.
     if (m_table.IsFull()) {
-        CString text;
-        text.LoadString(IDS_TABLEFULL);
-        ::MessageBoxA(m_hWnd, text, AfxGetApp()->m_pszAppName, MB_ICONINFORMATION | MB_OK);
+        const CStringResource text(IDS_TABLEFULL);
+        ::MessageBoxW(m_hWnd, text, AfxGetApp()->m_pszAppName, MB_ICONINFORMATION | MB_OK);
         return;
     }
 

@@ -9,7 +9,7 @@ CStdioFile::CStdioFile(const char* pszFileName, unsigned int nOpenFlags) {
 bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError) {
     Abort();
     long osError = 0;
-    if (nOpenFlags != (modeCreate | modeWrite)) {
+    if ((nOpenFlags & ~typeBinary) != (modeCreate | modeWrite)) {
         osError = 87; // ERROR_INVALID_PARAMETER: only create-for-writing is supported
     } else if (FileBackend::HoldTarget(pszFileName, m_target, osError)) {
         if (m_target.bDirect) {
@@ -31,12 +31,13 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
     }
     m_strFileName = pszFileName;
     m_nUsed = 0;
+    m_bBinary = (nOpenFlags & typeBinary) != 0;
     return true;
 }
 
 void CStdioFile::WriteString(const char* psz) {
     for (; *psz; ++psz) {
-        if (*psz == '\n') {
+        if (*psz == '\n' && !m_bBinary) {
             if (m_nUsed + 2 > kBufferSize)
                 Flush();
             m_buffer[m_nUsed++] = '\r';

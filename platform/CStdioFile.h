@@ -6,15 +6,16 @@
 
 #include <cstddef>
 
-// Buffered text file, write only: every LF reaches the file as CR LF, on every host.
-// Paths are UTF-8. The content goes to a temporary file beside the target and replaces the
-// target only when Close succeeds; a file that is not closed, or fails, leaves the target as
-// it was. Devices are written where they are.
+// Buffered text file, write only: every LF reaches the file as CR LF, on every host, unless
+// opened with typeBinary. Paths are UTF-8. The content goes to a temporary file beside the
+// target and replaces the target only when Close succeeds; a file that is not closed, or
+// fails, leaves the target as it was. Devices are written where they are.
 class CStdioFile {
 public:
     enum OpenFlags : unsigned int {
         modeWrite = 0x0001,
         modeCreate = 0x1000,
+        typeBinary = 0x8000, // bytes as given: no CR before LF
     };
 
     CStdioFile() = default;
@@ -25,8 +26,8 @@ public:
     CStdioFile(const CStdioFile&) = delete;
     CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // modeCreate | modeWrite: create or replace. An existing target is held exclusively until
-    // Close. The error names the path as passed.
+    // modeCreate | modeWrite, optionally | typeBinary: create or replace. An existing target
+    // is held exclusively until Close. The error names the path as passed.
     bool Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError);
 
     // Write and close failures raise diskFull with the file's full path; a failure to put the
@@ -48,5 +49,6 @@ private:
     CString m_strFileName;
     CString m_strTempPath; // empty when writing straight into a device
     std::size_t m_nUsed = 0;
+    bool m_bBinary = false;
     char m_buffer[kBufferSize];
 };

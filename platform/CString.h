@@ -1,9 +1,5 @@
 #pragma once
 
-#ifdef _WIN32
-#include <windows.h> // LoadString is a macro there; every user must see the same name
-#endif
-
 // Narrow string in the system code page: any length, bytes 0x80-0xFF kept as they are.
 // Its own heap buffer keeps the program free of the standard library's string machinery.
 class CString {
@@ -36,9 +32,6 @@ public:
 
     // Replaces the content with nLength bytes that the caller fills through the pointer.
     char* GetBufferSetLength(int nLength);
-
-    // Loads a string resource of the running module; empty when it is missing.
-    bool LoadString(unsigned int nID);
 
 private:
     void Assign(const char* pch, int nLength);

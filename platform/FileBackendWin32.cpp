@@ -18,19 +18,25 @@ bool Fail(long& osError) {
     return false;
 }
 
-// The full path, in the system's spelling, without any long-path prefix.
+// The full path, in the system's spelling, without any long-path prefix. One call when it is
+// shorter than MAX_PATH, two otherwise.
 bool FullPathOf(const char* pszPath, CWideText& full, long& osError) {
     CWideText path;
     if (!path.FromUtf8(pszPath, osError))
         return false;
-    const DWORD needed = ::GetFullPathNameW(path.Get(), 0, nullptr, nullptr);
-    if (needed == 0)
-        return Fail(osError);
-    const DWORD length = ::GetFullPathNameW(path.Get(), needed, full.SetLength(needed), nullptr);
-    if (length == 0 || length >= needed)
-        return Fail(osError);
-    full.SetLength(length);
-    return true;
+    DWORD room = MAX_PATH;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFullPathNameW(path.Get(), room, full.SetLength(room), nullptr);
+        if (length == 0)
+            return Fail(osError);
+        if (length < room) {
+            full.SetLength(length);
+            return true;
+        }
+        room = length;
+    }
+    osError = ERROR_FILENAME_EXCED_RANGE;
+    return false;
 }
 
 // The form the file calls take: from MAX_PATH characters on, the "\\?\" prefix lifts the limit.

@@ -2,26 +2,25 @@
 
 #include "CWinApp.h"
 
+#include <cstring>
+
 namespace {
 
 // A template at 0,0 without a placement style of its own is centred by us, as users expect.
+// Resource data carries no alignment promise, so fields are copied out, not cast to.
 bool TemplateLeavesPlacementToUs(const void* pTemplate) {
-    const WORD* words = static_cast<const WORD*>(pTemplate);
-    const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+    const BYTE* p = static_cast<const BYTE*>(pTemplate);
+    WORD head[2];
+    std::memcpy(head, p, sizeof head);
+    const bool extended = head[0] == 1 && head[1] == 0xFFFF;
+    // DLGTEMPLATEEX: version, signature, help id, extended style, style, count, x, y.
+    // DLGTEMPLATE: style, extended style, count, x, y.
+    const std::size_t styleAt = extended ? 12 : 0, xAt = extended ? 18 : 10;
     DWORD style;
-    short x, y;
-    if (extended) {
-        const BYTE* p = static_cast<const BYTE*>(pTemplate);
-        style = *reinterpret_cast<const DWORD*>(p + 12);
-        x = *reinterpret_cast<const short*>(p + 18);
-        y = *reinterpret_cast<const short*>(p + 20);
-    } else {
-        const DLGTEMPLATE* t = static_cast<const DLGTEMPLATE*>(pTemplate);
-        style = t->style;
-        x = t->x;
-        y = t->y;
-    }
-    return x == 0 && y == 0 && !(style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN));
+    short xy[2];
+    std::memcpy(&style, p + styleAt, sizeof style);
+    std::memcpy(xy, p + xAt, sizeof xy);
+    return xy[0] == 0 && xy[1] == 0 && !(style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN));
 }
 
 } // namespace
@@ -46,13 +45,15 @@ HWND CDialog::OwnerForModal() const {
 
 INT_PTR CDialog::DoModal() {
     HINSTANCE hInst = AfxGetInstanceHandle();
-    HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA(m_nIDTemplate), MAKEINTRESOURCEA(5));
+    HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA(m_nIDTemplate), RT_DIALOG);
     HGLOBAL hTemplate = hRes ? ::LoadResource(hInst, hRes) : nullptr;
     const void* pTemplate = hTemplate ? ::LockResource(hTemplate) : nullptr;
     if (!pTemplate)
         return -1;
     m_bCenter = TemplateLeavesPlacementToUs(pTemplate);
-    return ::DialogBoxIndirectParamA(hInst, static_cast<LPCDLGTEMPLATEA>(pTemplate),
+    // Wide: the system keeps the template's texts (captions such as "Info über Tintora") as they
+    // are, instead of passing them through the system code page.
+    return ::DialogBoxIndirectParamW(hInst, static_cast<LPCDLGTEMPLATEW>(pTemplate),
                                      OwnerForModal(), &StartDlgProc,
                                      reinterpret_cast<LPARAM>(this));
 }

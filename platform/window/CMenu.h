@@ -6,7 +6,8 @@ class CMenu {
 public:
     HMENU m_hMenu = nullptr;
 
-    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr) {
-        return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+    // Wide, so the item's text does not pass through the system code page.
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const wchar_t* lpszNewItem = nullptr) {
+        return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
     }
 };

@@ -1,8 +1,9 @@
 #include "CWinApp.h"
 
 #include "CDialog.h"
+#include "ModulePath.h"
 
-#include <cstring>
+#include <cstdlib>
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -14,11 +15,13 @@ HINSTANCE AfxGetInstanceHandle() { return g_pApp ? g_pApp->m_hInstance : ::GetMo
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(const char* pszAppName) : m_strAppName(pszAppName) { g_pApp = this; }
+CWinApp::CWinApp(const wchar_t* pszAppName) : m_pszAppName(pszAppName) { g_pApp = this; }
 
 CWinApp::~CWinApp() {
     if (g_pApp == this)
         g_pApp = nullptr;
+    std::free(m_pszOwnAppName);
+    std::free(m_pszOwnHelpFilePath);
 }
 
 void CWinApp::InitFromModule(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow) {
@@ -26,26 +29,14 @@ void CWinApp::InitFromModule(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow)
     m_lpCmdLine = lpCmdLine;
     m_nCmdShow = nCmdShow;
 
-    char path[MAX_PATH];
-    const DWORD length = ::GetModuleFileNameA(hInstance, path, MAX_PATH);
-    const CString modulePath(path, static_cast<int>(length < MAX_PATH ? length : 0));
-    const char* full = modulePath.GetString();
-    const char* name = full;
-    for (const char* p = full; *p; ++p)
-        if (*p == '\\' || *p == '/' || *p == ':')
-            name = p + 1;
-    const char* dot = nullptr;
-    for (const char* p = name; *p; ++p)
-        if (*p == '.')
-            dot = p;
-    const int nameEnd = static_cast<int>((dot ? dot : name + std::strlen(name)) - full);
-
-    if (m_strAppName.IsEmpty())
-        m_strAppName = CString(name, static_cast<int>(full + nameEnd - name));
-    m_strHelpFilePath = CString(full, nameEnd);
-    m_strHelpFilePath += ".HLP";
-    m_pszAppName = m_strAppName;
-    m_pszHelpFilePath = m_strHelpFilePath;
+    wchar_t* path = ModuleFilePath(hInstance);
+    const ModuleNames names = SplitModulePath(path ? path : L"");
+    std::free(path);
+    m_pszOwnAppName = names.pszAppName;
+    m_pszOwnHelpFilePath = names.pszHelpFilePath;
+    if (!m_pszAppName || !*m_pszAppName)
+        m_pszAppName = m_pszOwnAppName ? m_pszOwnAppName : L"";
+    m_pszHelpFilePath = m_pszOwnHelpFilePath ? m_pszOwnHelpFilePath : L"";
 }
 
 BOOL CWinApp::InitApplication() { return TRUE; }
@@ -72,7 +63,7 @@ void CWinApp::OnHelp() {
     for (HWND hWnd = ::GetFocus(); hWnd; hWnd = ::GetParent(hWnd)) {
         if (CDialog* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd))) {
             if (dialog->m_nIDHelp != 0) {
-                ::WinHelpA(hWnd, m_pszHelpFilePath, HELP_CONTEXT, HID_BASE_RESOURCE + dialog->m_nIDHelp);
+                ::WinHelpW(hWnd, m_pszHelpFilePath, HELP_CONTEXT, HID_BASE_RESOURCE + dialog->m_nIDHelp);
                 return;
             }
         }

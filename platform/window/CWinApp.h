@@ -2,7 +2,6 @@
 
 #include "CCmdTarget.h"
 #include "CException.h"
-#include "CString.h"
 
 class CWnd;
 
@@ -12,7 +11,7 @@ class CWnd;
 // layer finds it, names it after the executable and runs it.
 class CWinApp : public CCmdTarget {
 public:
-    explicit CWinApp(const char* pszAppName = nullptr);
+    explicit CWinApp(const wchar_t* pszAppName = nullptr);
     ~CWinApp() override;
 
     virtual BOOL InitApplication();
@@ -31,8 +30,9 @@ public:
     // Does nothing: the system gives dialog controls their 3D look by itself.
     BOOL Enable3dControlsStatic() { return TRUE; }
 
-    const char* m_pszAppName = nullptr;
-    const char* m_pszHelpFilePath = nullptr;
+    // Wide, taken from the executable's wide path: right on long paths and on every code page.
+    const wchar_t* m_pszAppName = nullptr;
+    const wchar_t* m_pszHelpFilePath = nullptr;
     HINSTANCE m_hInstance = nullptr;
     LPSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
@@ -44,8 +44,8 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString m_strAppName;
-    CString m_strHelpFilePath;
+    wchar_t* m_pszOwnAppName = nullptr;
+    wchar_t* m_pszOwnHelpFilePath = nullptr;
 };
 
 CWinApp* AfxGetApp();

@@ -2,10 +2,11 @@
 
 #include "CMenu.h"
 #include "CWinApp.h"
+#include "CenteredPosition.h"
 #include "DataExchange.h"
 
 namespace {
-const char kObjectProp[] = "TintoraCWnd";
+const wchar_t kObjectProp[] = L"TintoraCWnd";
 }
 
 CWnd::~CWnd() {
@@ -15,23 +16,24 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-    return hWnd ? static_cast<CWnd*>(::GetPropA(hWnd, kObjectProp)) : nullptr;
+    return hWnd ? static_cast<CWnd*>(::GetPropW(hWnd, kObjectProp)) : nullptr;
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd))
         return FALSE;
-    if (!::SetPropA(hWnd, kObjectProp, this))
+    if (!::SetPropW(hWnd, kObjectProp, this))
         return FALSE;
     m_hWnd = hWnd;
+    // Wide, so that texts passing through (captions, WM_GETTEXT) keep every character.
     m_pfnSuper = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
     return TRUE;
 }
 
 void CWnd::Unbind() {
-    ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    ::RemovePropA(m_hWnd, kObjectProp);
+    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    ::RemovePropW(m_hWnd, kObjectProp);
     m_hWnd = nullptr;
     m_pfnSuper = nullptr;
 }
@@ -60,31 +62,31 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 }
 
 void CWnd::CenterWindow(HWND hWndAlternateOwner) {
-    RECT area;
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    RECT centreOn = area;
-    if (hWndAlternateOwner && !::IsIconic(hWndAlternateOwner))
-        ::GetWindowRect(hWndAlternateOwner, &centreOn);
+    // The work area of the monitor that holds the owner, or this window: on a second monitor the
+    // primary screen's would pull the dialog over to the first.
+    MONITORINFO monitor;
+    monitor.cbSize = sizeof monitor;
+    HMONITOR hMonitor = ::MonitorFromWindow(hWndAlternateOwner ? hWndAlternateOwner : m_hWnd,
+                                            MONITOR_DEFAULTTONEAREST);
+    if (!::GetMonitorInfoW(hMonitor, &monitor))
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    // A hidden or minimised owner has no place worth centring on; its monitor has.
+    RECT over = monitor.rcWork;
+    if (hWndAlternateOwner && ::IsWindowVisible(hWndAlternateOwner) && !::IsIconic(hWndAlternateOwner))
+        ::GetWindowRect(hWndAlternateOwner, &over);
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    int x = (centreOn.left + centreOn.right) / 2 - width / 2;
-    int y = (centreOn.top + centreOn.bottom) / 2 - height / 2;
-    // Keep the whole window on the work area where it fits.
-    if (x + width > area.right)
-        x = area.right - width;
-    if (y + height > area.bottom)
-        y = area.bottom - height;
-    if (x < area.left)
-        x = area.left;
-    if (y < area.top)
-        y = area.top;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at = CenteredPosition(over, {rect.right - rect.left, rect.bottom - rect.top}, monitor.rcWork);
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CWnd::Default() {
+    // Nothing to pass on when called outside a message that came through the subclass,
+    // such as from OnInitDialog.
     const MSG* msg = m_pCurrentMsg;
-    return ::CallWindowProcA(m_pfnSuper, m_hWnd, msg->message, msg->wParam, msg->lParam);
+    if (!msg || !m_pfnSuper)
+        return 0;
+    return ::CallWindowProcW(m_pfnSuper, m_hWnd, msg->message, msg->wParam, msg->lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -106,7 +108,7 @@ void CWnd::OnNcDestroy() {
 LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = FromHandlePermanent(hWnd);
     if (!wnd)
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
 
     MSG msg = {hWnd, message, wParam, lParam, 0, {0, 0}};
     const MSG* outer = wnd->m_pCurrentMsg;

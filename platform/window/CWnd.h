@@ -37,11 +37,11 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
 
-    // Centres the window over another one, or on the screen's work area.
+    // Centres the window over another one, or on the work area of its monitor.
     void CenterWindow(HWND hWndAlternateOwner = nullptr);
 
 protected:
-    // The window's own handling of the message being dispatched.
+    // The window's own handling of the message being dispatched; 0 when there is none.
     LRESULT Default();
 
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

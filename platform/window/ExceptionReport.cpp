@@ -9,12 +9,12 @@
 
 namespace {
 
-// A wide copy of a narrow text in the given code page; free() it.
-wchar_t* Widen(UINT codePage, const char* text) {
-    const int length = ::MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+// A wide copy of a UTF-8 text; free() it.
+wchar_t* WidenUtf8(const char* text) {
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
     wchar_t* wide = static_cast<wchar_t*>(std::calloc(length > 0 ? length : 1, sizeof(wchar_t)));
     if (wide && length > 0)
-        ::MultiByteToWideChar(codePage, 0, text, -1, wide, length);
+        ::MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, length);
     return wide;
 }
 
@@ -24,7 +24,7 @@ wchar_t* ComposeMessage(UINT id, const char* argument) {
     const int patternLength =
         ::LoadStringW(AfxGetInstanceHandle(), id, reinterpret_cast<LPWSTR>(&pattern), 0);
     // The argument is a file name, which the layer keeps in UTF-8.
-    wchar_t* arg = Widen(CP_UTF8, argument);
+    wchar_t* arg = WidenUtf8(argument);
     const std::size_t argLength = arg ? std::wcslen(arg) : 0;
     const std::size_t capacity = static_cast<std::size_t>(patternLength > 0 ? patternLength : 0) + argLength + 1;
     wchar_t* text = static_cast<wchar_t*>(std::calloc(capacity, sizeof(wchar_t)));
@@ -50,21 +50,31 @@ void CException::ReportError() const {
     CWinApp* app = AfxGetApp();
     HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
     wchar_t* text = ComposeMessage(GetMessageId(), GetMessageArgument());
-    wchar_t* caption = Widen(CP_ACP, app ? app->m_pszAppName : "");
-    ::MessageBoxW(owner, text ? text : L"", caption ? caption : L"", MB_ICONSTOP | MB_OK);
-    std::free(caption);
+    ::MessageBoxW(owner, text ? text : L"", app && app->m_pszAppName ? app->m_pszAppName : L"",
+                  MB_ICONSTOP | MB_OK);
     std::free(text);
 }
 
+namespace {
+
+// Through the application where there is one; a window can outlive it at process exit.
+void Report(const CException& e, const MSG* pMsg) {
+    if (CWinApp* app = AfxGetApp())
+        app->ProcessWndProcException(e, pMsg);
+    else
+        e.ReportError();
+}
+
+} // namespace
+
 void ReportHandlerException(const MSG* pMsg) {
-    CWinApp* app = AfxGetApp();
     try {
         throw;
     } catch (const CException& e) {
-        app->ProcessWndProcException(e, pMsg);
+        Report(e, pMsg);
     } catch (const std::bad_alloc&) {
-        app->ProcessWndProcException(CMemoryException(), pMsg);
+        Report(CMemoryException(), pMsg);
     } catch (...) {
-        app->ProcessWndProcException(CInternalFailure(), pMsg);
+        Report(CInternalFailure(), pMsg);
     }
 }

@@ -1,4 +1,5 @@
 #include "ScratchDir.h"
+#include "SmallDisk.h"
 #include "TintoraSteps.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +109,12 @@ void SaveOverAnsweringYes(const AppProcess& app, const std::string& path) {
 }
 
 // An error leaves the file and the program as they were; the next Save works.
-void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const char* screenshot) {
+void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const wchar_t* cause,
+                          const char* screenshot) {
     HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
     ASSERT_TRUE(box);
     EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos) << Utf8(MessageBoxText(box));
+    EXPECT_NE(MessageBoxText(box).find(cause), std::wstring::npos) << Utf8(MessageBoxText(box));
     EXPECT_EQ(Owner(box), app.MainDialog());
     if (screenshot)
         Screenshot(screenshot, app.Pid());
@@ -126,7 +129,7 @@ TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
     WriteBytes(path, "old bytes");
     SetReadOnly(path, true);
     SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, nullptr);
+    ExpectErrorBoxNaming(app, path, L"verweigert", nullptr);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
 
@@ -141,7 +144,7 @@ TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, "error-box");
+    ExpectErrorBoxNaming(app, path, L"Freigabeverletzung", "error-box");
     CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
@@ -158,6 +161,128 @@ TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
     SaveTo(app, Widen(path));
     EXPECT_TRUE(FileExists(path));
     EXPECT_EQ(ReadBytes(path), "");
+}
+
+// Ten entries of 1,000-character names, pasted into the name field: a file of about 10 KB.
+// (Wine's own list box overflows its stack on lines of a few thousand characters.)
+constexpr wchar_t kBigLetters[] = L"ABCDEFGHIJ";
+
+void AddBigEntries(const AppProcess& app) {
+    for (const wchar_t* letter = kBigLetters; *letter; ++letter)
+        AddColor(app, {255, 255, 255}, std::wstring(1000, *letter), NameInput::Pasted);
+}
+
+std::string BigFile() {
+    std::string bytes;
+    for (const wchar_t* letter = kBigLetters; *letter; ++letter)
+        bytes += "#define " + std::string(1000, static_cast<char>(*letter)) + "  0xFFFF\r\n";
+    return bytes;
+}
+
+TEST(SaveOnAFullDisk, KeepsTheOldFileWholeAndTheNextSaveWorks) {
+    SmallDisk disk;
+    if (disk.Folder().empty())
+        GTEST_SKIP() << disk.Why();
+    const std::string target = disk.Folder() + "\\good.h";
+    WriteBytes(target, kRedNavy);
+    // The disk keeps 8 KiB free, less than the new file needs.
+    ULARGE_INTEGER free{};
+    ASSERT_TRUE(GetDiskFreeSpaceExW(Widen(disk.Folder()).c_str(), &free, nullptr, nullptr));
+    ASSERT_GT(free.QuadPart, 8192u);
+    WriteBytes(disk.Folder() + "\\filler", std::string(free.QuadPart - 8192, 'f'));
+    ScratchDir dir;
+    Tintora app{L"", Widen(dir.Path())};
+    ASSERT_TRUE(app.MainDialog());
+    AddBigEntries(app);
+    ASSERT_GT(BigFile().size(), 8192u);
+    // Wine hands long list lines to another process cut short; compare them as read.
+    const std::vector<std::wstring> linesBefore = ListLines(app);
+    ASSERT_EQ(linesBefore.size(), 10u);
+
+    SaveOverAnsweringYes(app, target);
+    ExpectErrorBoxNaming(app, target, L"voll", nullptr);
+    EXPECT_EQ(ReadBytes(target), kRedNavy);
+    EXPECT_EQ(NamesIn(disk.Folder()), (std::vector<std::string>{"filler", "good.h"}));
+    EXPECT_EQ(ListLines(app), linesBefore);
+
+    SaveTo(app, Widen(dir.File("elsewhere.h")));
+    EXPECT_EQ(ReadBytes(dir.File("elsewhere.h")), BigFile());
+}
+
+// Killed at the first change in the folder, the save leaves the old file or the new one, whole.
+TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
+    ScratchDir dir;
+    const std::string target = dir.File("colors.h");
+    WriteBytes(target, kRedNavy);
+    Tintora app{L"", Widen(dir.Path())};
+    ASSERT_TRUE(app.MainDialog());
+    AddBigEntries(app);
+
+    HANDLE change = FindFirstChangeNotificationW(
+        Widen(dir.Path()).c_str(), FALSE,
+        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    ASSERT_NE(change, INVALID_HANDLE_VALUE);
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, app.Pid());
+    ASSERT_NE(process, nullptr);
+    SaveOverAnsweringYes(app, target);
+    EXPECT_EQ(WaitForSingleObject(change, kTimeoutMs), WAIT_OBJECT_0);
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, kTimeoutMs);
+    CloseHandle(process);
+    FindCloseChangeNotification(change);
+
+    const std::string bytes = ReadBytes(target);
+    EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile()) << "a file of " << bytes.size() << " bytes";
+}
+
+// Every character the user typed reaches the file system; a look-alike folder stays empty.
+TEST_F(SaveTest, TheFileLandsExactlyWhereThePathPoints) {
+    const struct {
+        const char* folder;
+        const char* lookAlike;
+        const char* file;
+    } cases[] = {
+        {u8"\u0141\u00f3d\u017a", u8"L\u00f3dz", "l.h"},
+        {"", "", u8"\u0141ukasz.h"},
+        {u8"\u6771\u4eac", "", "t.h"},
+    };
+    for (const auto& c : cases) {
+        std::string folder = dir.Path();
+        if (*c.folder) {
+            folder = dir.File(c.folder);
+            MakeFolder(folder);
+        }
+        if (*c.lookAlike)
+            MakeFolder(dir.File(c.lookAlike));
+        const std::string target = folder + "\\" + c.file;
+        SaveTo(app, Widen(target));
+        EXPECT_TRUE(FileExists(target)) << target;
+        if (FileExists(target)) {
+            EXPECT_EQ(ReadBytes(target), kRedNavy) << target;
+        }
+        if (*c.lookAlike) {
+            EXPECT_TRUE(NamesIn(dir.File(c.lookAlike)).empty()) << target;
+        }
+    }
+}
+
+// Around the old limit of 260 characters, as far as the system's save dialog takes a typed path.
+TEST_F(SaveTest, LongPathsAreSaved) {
+    for (std::size_t length : {259u, 260u, 267u}) {
+        std::string folder = dir.File("long" + std::to_string(length));
+        MakeFolder(folder);
+        while (folder.size() + 20 < length) {
+            folder += "\\" + std::string(std::min<std::size_t>(100, length - folder.size() - 20), 'd');
+            MakeFolder(folder);
+        }
+        const std::string target = folder + "\\" + std::string(length - folder.size() - 1, 'f');
+        ASSERT_EQ(target.size(), length);
+        SaveTo(app, Widen(target));
+        EXPECT_TRUE(FileExists(target)) << "path of " << length << " characters";
+        if (FileExists(target)) {
+            EXPECT_EQ(ReadBytes(target), kRedNavy) << "path of " << length << " characters";
+        }
+    }
 }
 
 } // namespace

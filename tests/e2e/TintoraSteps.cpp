@@ -50,24 +50,27 @@ HWND ConfirmColor(const AppProcess& app, HWND colorDialog) {
     return WaitForDialog(app.Pid(), kNameDialogCaption, kTimeoutMs, {app.MainDialog()});
 }
 
-void ConfirmName(HWND nameDialog, const std::wstring& name) {
+void ConfirmName(HWND nameDialog, const std::wstring& name, NameInput input) {
     HWND edit = Child(nameDialog, IDC_NAMEEDIT);
     FocusControl(nameDialog, IDC_NAMEEDIT);
     WaitUntil([&] { return FocusedControl(PidOf(nameDialog)) == edit; });
-    TypeText(edit, name);
+    if (input == NameInput::Typed)
+        TypeText(edit, name);
+    else
+        SetEditText(edit, name);
     WaitForText(edit, name);
     Click(nameDialog, IDOK);
     WaitUntilGone(nameDialog);
 }
 
-void AddColor(const AppProcess& app, Rgb rgb, const std::wstring& name) {
+void AddColor(const AppProcess& app, Rgb rgb, const std::wstring& name, NameInput input) {
     const size_t before = ListLines(app).size();
     HWND colorDialog = OpenColorDialog(app);
     ASSERT_NE(colorDialog, nullptr);
     EnterRgb(colorDialog, rgb);
     HWND nameDialog = ConfirmColor(app, colorDialog);
     ASSERT_NE(nameDialog, nullptr);
-    ConfirmName(nameDialog, name);
+    ConfirmName(nameDialog, name, input);
     EXPECT_TRUE(WaitUntil([&] { return ListLines(app).size() == before + 1; }))
         << "the list did not grow after naming " << Utf8(name);
 }
@@ -96,7 +99,12 @@ void SaveTo(const AppProcess& app, const std::wstring& path) {
     ListLines(app);
 }
 
-std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Widen(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
 
 void Screenshot(const std::string& name, DWORD pid) {
     const wchar_t* folder = _wgetenv(L"TINTORA_SCREENSHOTS");

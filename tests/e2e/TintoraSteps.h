@@ -42,10 +42,13 @@ HWND OpenColorDialog(const e2e::AppProcess& app);
 void EnterRgb(HWND colorDialog, Rgb rgb);
 // OK in the colour dialog; returns the name dialog.
 HWND ConfirmColor(const e2e::AppProcess& app, HWND colorDialog);
-// Clicks into the name field, types the name and presses OK.
-void ConfirmName(HWND nameDialog, const std::wstring& name);
+// How a name gets into its field: typed key by key, or pasted whole (a very long name).
+enum class NameInput { Typed, Pasted };
+// Clicks into the name field, enters the name and presses OK.
+void ConfirmName(HWND nameDialog, const std::wstring& name, NameInput input = NameInput::Typed);
 // The whole Add Color command; waits until the list shows one more line.
-void AddColor(const e2e::AppProcess& app, Rgb rgb, const std::wstring& name);
+void AddColor(const e2e::AppProcess& app, Rgb rgb, const std::wstring& name,
+              NameInput input = NameInput::Typed);
 
 std::vector<std::wstring> ListLines(const e2e::AppProcess& app);
 
@@ -56,6 +59,7 @@ void EnterFileName(HWND fileDialog, const std::wstring& path);
 // The whole Save command to a path where no file is yet; waits until the dialog is gone.
 void SaveTo(const e2e::AppProcess& app, const std::wstring& path);
 
+// UTF-8 to UTF-16.
 std::wstring Widen(const std::string& text);
 // Saves a screenshot named after the running test into the folder of TINTORA_SCREENSHOTS.
 void Screenshot(const std::string& name, DWORD pid);

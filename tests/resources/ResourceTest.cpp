@@ -3,6 +3,7 @@
 // environment variable TINTORA_EXE; nothing of it runs.
 
 #include "ResourceReader.h"
+#include "XmlElements.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -484,6 +486,120 @@ TEST_F(ProgramResources, VersionTreeInOrder) {
     EXPECT_EQ(translation.value, (std::vector<std::uint8_t>{0x07, 0x04, 0xB0, 0x04}));
 }
 
+// ---------------------------------------------------------------- manifest
+
+// The manifest that Windows reads when it starts the program (type 24, id 1), as elements.
+class ManifestTest : public ProgramResources {
+protected:
+    void SetUp() override {
+        ProgramResources::SetUp();
+        if (HasFatalFailure())
+            return;
+        const auto bytes = Bytes(MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1));
+        ASSERT_FALSE(bytes.empty()) << "no German manifest 1";
+        try {
+            m_elements = xml::ParseElements(bytes.data(), bytes.size());
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
+    }
+
+    // The elements at this path.
+    std::vector<xml::Element> At(const std::wstring& path) const {
+        std::vector<xml::Element> found;
+        for (const xml::Element& e : m_elements)
+            if (e.path == path)
+                found.push_back(e);
+        return found;
+    }
+
+    std::vector<xml::Element> m_elements;
+};
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+constexpr wchar_t kAsmV1[] = L"urn:schemas-microsoft-com:asm.v1";
+constexpr wchar_t kAsmV3[] = L"urn:schemas-microsoft-com:asm.v3";
+constexpr wchar_t kSettings2005[] = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+constexpr wchar_t kSettings2016[] = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
+
+// Each setting Windows 10 and 11 look for: where it sits, in which namespace, with what value.
+const struct {
+    const wchar_t* path;
+    const wchar_t* nameSpace;
+    std::map<std::wstring, std::wstring> attributes;
+    const wchar_t* text;
+} kManifestSettings[] = {
+    {L"assembly", kAsmV1, {{L"manifestVersion", L"1.0"}}, nullptr},
+    // Without it a save into Program Files lands in the VirtualStore instead of failing.
+    {L"assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel", kAsmV3,
+     {{L"level", L"asInvoker"}, {L"uiAccess", L"false"}}, nullptr},
+    {L"assembly/application/windowsSettings/dpiAware", kSettings2005, {}, L"true/pm"},
+    {L"assembly/application/windowsSettings/dpiAwareness", kSettings2016, {},
+     L"PerMonitorV2, PerMonitor"},
+    {L"assembly/application/windowsSettings/longPathAware", kSettings2016, {}, L"true"},
+    {L"assembly/dependency/dependentAssembly/assemblyIdentity", kAsmV1,
+     {{L"type", L"win32"}, {L"name", L"Microsoft.Windows.Common-Controls"}, {L"version", L"6.0.0.0"},
+      {L"processorArchitecture", L"x86"}, {L"publicKeyToken", L"6595b64144ccf1df"}, {L"language", L"*"}},
+     nullptr},
+};
+
+TEST_F(ManifestTest, HoldsEachSettingOnceWhereWindowsLooksForIt) {
+    for (const auto& want : kManifestSettings) {
+        SCOPED_TRACE(Narrow(want.path));
+        const std::vector<xml::Element> found = At(want.path);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(Narrow(found[0].nameSpace), Narrow(want.nameSpace));
+        for (const auto& [name, value] : want.attributes) {
+            const auto it = found[0].attributes.find(name);
+            ASSERT_NE(it, found[0].attributes.end()) << "no attribute " << Narrow(name);
+            EXPECT_EQ(Narrow(it->second), Narrow(value)) << Narrow(name);
+        }
+        if (want.text) {
+            EXPECT_EQ(Narrow(found[0].text), Narrow(want.text));
+        }
+    }
+}
+
+TEST_F(ManifestTest, DeclaresEveryWindowsFromVistaTo11) {
+    const std::set<std::wstring> expected = {
+        L"{e2011457-1546-43c5-a5fe-008deee3d3f0}",  // Vista
+        L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // 7
+        L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
+        L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
+        L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
+    };
+    std::set<std::wstring> declared;
+    for (const xml::Element& e : At(L"assembly/compatibility/application/supportedOS")) {
+        EXPECT_EQ(Narrow(e.nameSpace), "urn:schemas-microsoft-com:compatibility.v1");
+        EXPECT_TRUE(declared.insert(e.attributes.count(L"Id") ? e.attributes.at(L"Id") : L"").second)
+            << "declared twice";
+    }
+    EXPECT_EQ(declared, expected);
+}
+
+// The program's own identity, which side-by-side loading requires to be complete.
+TEST_F(ManifestTest, NamesTheProgramInItsOwnVersion) {
+    std::vector<xml::Element> identity = At(L"assembly/assemblyIdentity");
+    ASSERT_EQ(identity.size(), 1u);
+    EXPECT_EQ(Narrow(identity[0].attributes[L"name"]), "Tintora");
+    EXPECT_EQ(Narrow(identity[0].attributes[L"version"]), "1.0.0.1");
+    EXPECT_EQ(Narrow(identity[0].attributes[L"type"]), "win32");
+    EXPECT_EQ(Narrow(identity[0].attributes[L"processorArchitecture"]), "x86");
+}
+
+TEST(ManifestParser, RejectsBytesThatAreNotWellFormed) {
+    const char* const broken[] = {
+        "<assembly><dependency></assembly>",
+        "<assembly manifestVersion=\"1.0\">",
+        "<?xml version=\"1.0\"?><a></b>",
+    };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(xml::ParseElements(text, std::strlen(text)), std::runtime_error);
+    }
+}
+
 // ---------------------------------------------------------------- language
 
 std::string Id(LPCSTR name) {
@@ -516,6 +632,7 @@ TEST_F(ProgramResources, EveryResourceIsGermanOnly) {
     const std::pair<std::string, std::string> expected[] = {
         {"#5", "#100"},   {"#5", "#102"},   {"#5", "#129"},  {"#3", "#1"},   {"#3", "#2"},
         {"#14", "#128"},  {"#6", "#7"},     {"#16", "#1"},   {"#6", "#3841"}, {"#6", "#3843"},
+        {"#24", "#1"},
     };
     for (const auto& key : expected)
         EXPECT_EQ(found.count(key), 1u) << "missing type " << key.first << " name " << key.second;

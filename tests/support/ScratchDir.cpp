@@ -66,9 +66,11 @@ std::string ScratchDir::File(const std::string& name) const {
     return (fs::u8path(m_path) / fs::u8path(name)).u8string();
 }
 
-std::vector<std::string> ScratchDir::Names() const {
+std::vector<std::string> ScratchDir::Names() const { return NamesIn(m_path); }
+
+std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::u8path(m_path)))
+    for (const auto& entry : fs::directory_iterator(fs::u8path(folder)))
         names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;

@@ -14,7 +14,6 @@ public:
     // Path of a file in the folder, in the host's spelling. Paths here are UTF-8.
     std::string File(const std::string& name) const;
     const std::string& Path() const { return m_path; }
-    // The names in the folder, sorted.
     std::vector<std::string> Names() const;
 
 private:
@@ -23,6 +22,8 @@ private:
 
 // Every path is UTF-8, also on Windows.
 bool FileExists(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeFolder(const std::string& path);

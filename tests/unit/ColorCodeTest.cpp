@@ -77,6 +77,19 @@ TEST(ColorToCode, AgreesWithTheDoubleStepsForEveryChannelValue) {
     }
 }
 
+// The scaling as plain integer division, per channel, against the code of every 24-bit colour.
+TEST(ColorToCode, EveryColourMatchesTheIntegerRule) {
+    std::uint32_t mismatches = 0;
+    ColorRef first = 0;
+    for (ColorRef color = 0; color < (1u << 24); ++color) {
+        const unsigned r = color & 0xFF, g = (color >> 8) & 0xFF, b = color >> 16;
+        const unsigned expected = (r * 31 / 255) << 11 | (g * 63 / 255) << 5 | (b * 31 / 255);
+        if (ColorToCode(color) != expected && mismatches++ == 0)
+            first = color;
+    }
+    EXPECT_EQ(mismatches, 0u) << std::hex << "first wrong colour 0x" << first;
+}
+
 TEST(ColorToCode, ChannelsAreIndependent) {
     for (unsigned c = 0; c < 256; c += 5) {
         const ColorRef mixed = c | ((255 - c) << 8) | ((c ^ 0x5A) << 16);

@@ -238,10 +238,7 @@ TEST(WriteHeaderFileOnAFullDisk, KeepsTheOldFileWhole) {
     EXPECT_EQ(e.m_cause, CFileException::diskFull);
     EXPECT_EQ(std::string(e.m_strFileName), target);
     EXPECT_EQ(ReadBytes(target), ExpectedFile(old));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(disk.Folder())))
-        names.push_back(entry.path().filename().u8string());
-    EXPECT_EQ(names, std::vector<std::string>{"good.h"});
+    EXPECT_EQ(NamesIn(disk.Folder()), std::vector<std::string>{"good.h"});
 }
 
 // Every character of the path reaches the file system: no look-alike folder gets the file.
@@ -269,7 +266,7 @@ TEST_F(WriteHeaderFileTest, WritesExactlyWhereThePathPoints) {
         WriteHeaderFile(target.c_str(), TableOf({{"A", 1}}));
         EXPECT_EQ(ReadBytes(target), ExpectedFile({{"A", 1}})) << target;
         if (*c.lookAlike) {
-            EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(root.File(c.lookAlike)))) << target;
+            EXPECT_TRUE(NamesIn(root.File(c.lookAlike)).empty()) << target;
         }
     }
 }

@@ -1,6 +1,7 @@
 // A program of the window layer whose handlers throw, so tests can watch the layer catch
-// the exceptions, report them and keep the dialog running.
+// the exceptions, report them and keep the dialog running; its start calls Default() early.
 #include "CDialog.h"
+#include "CFileDialog.h"
 #include "CFileException.h"
 #include "CWinApp.h"
 #include "FirewallIds.h"
@@ -15,10 +16,24 @@ public:
     CFirewallDlg() : CDialog(IDD_FIREWALL) {}
 
 protected:
+    // Default handling asked for before any message came through the layer: nothing to pass on.
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        char text[16];
+        std::snprintf(text, sizeof text, "%ld", static_cast<long>(Default()));
+        ::SetDlgItemTextA(m_hWnd, IDC_DEFAULTRESULT, text);
+        return TRUE;
+    }
     void OnFileError() {
         throw CFileException(CFileException::sharingViolation, 32, "C:\\x\\colors.h");
     }
     void OnNoMemory() { throw std::bad_alloc(); }
+    // A file dialog the system refuses to show: a failure, not a cancel.
+    void OnDialogFailure() {
+        CFileDialog dlg(FALSE);
+        dlg.m_ofn.lStructSize = 0;
+        dlg.DoModal();
+    }
     // Proof that the dialog still handles its commands after a report.
     void OnCount() {
         char text[16];
@@ -34,6 +49,7 @@ protected:
 BEGIN_MESSAGE_MAP(CFirewallDlg, CDialog)
 ON_BN_CLICKED(IDC_FILEERROR, CFirewallDlg::OnFileError)
 ON_BN_CLICKED(IDC_NOMEMORY, CFirewallDlg::OnNoMemory)
+ON_BN_CLICKED(IDC_DIALOGFAILURE, CFirewallDlg::OnDialogFailure)
 ON_BN_CLICKED(IDC_COUNT, CFirewallDlg::OnCount)
 END_MESSAGE_MAP()
 

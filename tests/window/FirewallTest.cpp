@@ -110,6 +110,8 @@ const Failure kFailures[] = {
     {"FileError", IDC_FILEERROR,
      L"Beim Zugriff auf C:\\x\\colors.h ist eine Freigabeverletzung aufgetreten."},
     {"NoMemory", IDC_NOMEMORY, L"Nicht genügend Arbeitsspeicher."},
+    {"DialogFailure", IDC_DIALOGFAILURE,
+     L"Das Dialogfeld konnte nicht angezeigt werden (Fehlercode 0x0001)."},
 };
 
 class Firewall : public testing::TestWithParam<Failure> {};
@@ -155,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(EachException, Firewall, testing::ValuesIn(kFailures),
                          [](const testing::TestParamInfo<Failure>& info) {
                              return std::string(info.param.name);
                          });
+
+// OnInitDialog runs before any message has come through the layer's subclass.
+TEST(FirewallProgram, DefaultHandlingCalledFromOnInitDialogDoesNothing) {
+    FirewallProcess program;
+    ASSERT_TRUE(program.MainDialog()) << "the program did not survive its OnInitDialog";
+    EXPECT_EQ(GetText(Child(program.MainDialog(), IDC_DEFAULTRESULT)), L"0");
+    EXPECT_TRUE(program.IsRunning());
+}
 
 TEST(FirewallProgram, EndsNormallyAfterAReport) {
     FirewallProcess program;

@@ -1,0 +1,115 @@
+#include "ColourText.h"
+
+#include <cstdio>
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHex(std::string_view digits, unsigned& value) {
+    value = 0;
+    for (char c : digits) {
+        const int d = HexDigit(c);
+        if (d < 0)
+            return false;
+        value = value * 16 + static_cast<unsigned>(d);
+    }
+    return !digits.empty();
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool ParseDecimalTriple(std::string_view text, Rgb888& colour, std::string& error) {
+    unsigned values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = text.find(',');
+        if ((i < 2) != (comma != std::string_view::npos))
+            return false;
+        const std::string_view field = TrimSpaces(text.substr(0, comma));
+        if (!ParseChannel(field, values[i]))
+            return false;
+        if (values[i] > 255) {
+            error = "channel value " + std::string(field) + " is above 255";
+            return false;
+        }
+        text = i < 2 ? text.substr(comma + 1) : std::string_view();
+    }
+    colour = {values[0], values[1], values[2]};
+    return true;
+}
+
+} // namespace
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool ParseChannel(std::string_view digits, unsigned& value) {
+    value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        if (value < 100000)
+            value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return !digits.empty();
+}
+
+bool ParseColour(std::string_view text, Rgb888& colour, std::string& error) {
+    error.clear();
+    std::string_view hex = text;
+    if (hex.substr(0, 1) == "#")
+        hex.remove_prefix(1);
+    else if (hex.substr(0, 2) == "0x" || hex.substr(0, 2) == "0X")
+        hex.remove_prefix(2);
+    unsigned rgb = 0;
+    if (hex.size() == 6 && ParseHex(hex, rgb)) {
+        colour = {rgb >> 16, (rgb >> 8) & 0xFFu, rgb & 0xFFu};
+        return true;
+    }
+    if (text.find(',') != std::string_view::npos && ParseDecimalTriple(text, colour, error))
+        return true;
+    if (error.empty())
+        error = Quoted(text) + " is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)";
+    return false;
+}
+
+bool ParseCode(std::string_view text, std::uint16_t& code, std::string& error) {
+    std::string_view hex = text;
+    if (hex.substr(0, 2) == "0x" || hex.substr(0, 2) == "0X")
+        hex.remove_prefix(2);
+    unsigned value = 0;
+    if (hex.size() > 4 || !ParseHex(hex, value)) {
+        error = Quoted(text) + " is not a 16-bit code (0xHHHH or HHHH)";
+        return false;
+    }
+    code = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+std::string FormatCode(std::uint16_t code) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%.4X", static_cast<unsigned>(code));
+    return text;
+}
+
+std::string FormatDecoded(Rgb888 c, Rgb565Fields f) {
+    char text[48];
+    std::snprintf(text, sizeof text, "#%.2X%.2X%.2X r5=%u g6=%u b5=%u", c.r, c.g, c.b, f.r5, f.g6,
+                  f.b5);
+    return text;
+}

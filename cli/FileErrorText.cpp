@@ -1,0 +1,28 @@
+#include "FileErrorText.h"
+
+namespace {
+
+const char* CauseText(CFileException::Cause cause) {
+    switch (cause) {
+    case CFileException::none: return "no error";
+    case CFileException::fileNotFound: return "file not found";
+    case CFileException::badPath: return "the path is invalid or its folder does not exist";
+    case CFileException::tooManyOpenFiles: return "too many open files";
+    case CFileException::accessDenied: return "access denied";
+    case CFileException::invalidFile: return "invalid file";
+    case CFileException::directoryFull: return "the folder is full";
+    case CFileException::hardIO: return "hardware input/output error";
+    case CFileException::sharingViolation: return "the file is in use by another program";
+    case CFileException::lockViolation: return "the file is locked";
+    case CFileException::diskFull: return "the disk is full or the write failed";
+    case CFileException::genericException: break;
+    }
+    return "unexpected error";
+}
+
+} // namespace
+
+std::string DescribeFileError(const CFileException& error) {
+    return "cannot write '" + std::string(error.m_strFileName.GetString()) + "': " +
+           CauseText(error.m_cause) + " (system error " + std::to_string(error.m_lOsError) + ")";
+}

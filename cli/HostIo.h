@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The few places where Windows and POSIX differ for a console program. Paths and arguments
+// are UTF-8 inside the program on both.
+
+// The arguments, program name first; on Windows from the wide command line, so any file name
+// survives.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// fopen(path, "rb"); errno tells why on failure.
+std::FILE* OpenForReading(const std::string& path);
+
+// No CR LF translation on this stream (Windows); nothing to do on POSIX.
+void UseBinaryMode(std::FILE* stream);

@@ -1,0 +1,88 @@
+// tintora-cli: colour codes and #define headers from the command line.
+#include "CException.h"
+#include "ColourText.h"
+#include "CommandLine.h"
+#include "HeaderCommand.h"
+#include "HostIo.h"
+
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace {
+
+int RunCode(const CommandLine& line) {
+    std::vector<std::uint16_t> codes;
+    for (const std::string& text : line.operands) {
+        Rgb888 colour;
+        std::string error;
+        if (!ParseColour(text, colour, error)) {
+            std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
+            return 1;
+        }
+        codes.push_back(EncodeColor(colour, line.options.rule, line.options.layout));
+    }
+    for (std::uint16_t code : codes)
+        std::printf("%s\n", FormatCode(code).c_str());
+    return 0;
+}
+
+int RunDecode(const CommandLine& line) {
+    std::vector<std::uint16_t> codes;
+    for (const std::string& text : line.operands) {
+        std::uint16_t code = 0;
+        std::string error;
+        if (!ParseCode(text, code, error)) {
+            std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
+            return 1;
+        }
+        codes.push_back(code);
+    }
+    for (std::uint16_t code : codes) {
+        const Rgb565Fields fields = UnpackCode(code, line.options.layout);
+        std::printf("%s\n", FormatDecoded(WidenFields(fields), fields).c_str());
+    }
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(args, line, error)) {
+        std::fprintf(stderr, "tintora-cli: %s\nTry 'tintora-cli --help' for more information.\n",
+                     error.c_str());
+        return 2;
+    }
+    switch (line.command) {
+    case Command::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case Command::Version:
+        std::printf("tintora-cli %s\n", TINTORA_VERSION);
+        return 0;
+    case Command::Code: return RunCode(line);
+    case Command::Decode: return RunDecode(line);
+    case Command::Header: return RunHeader(line.options, stderr);
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int status = 1;
+    try {
+        status = Run(ProgramArguments(argc, argv));
+    } catch (const CMemoryException&) {
+        std::fprintf(stderr, "tintora-cli: out of memory\n");
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tintora-cli: out of memory\n");
+        return 1;
+    }
+    if (std::fflush(stdout) != 0 && status == 0) {
+        std::fprintf(stderr, "tintora-cli: cannot write to standard output\n");
+        return 1;
+    }
+    return status;
+}

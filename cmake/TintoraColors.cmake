@@ -1,0 +1,76 @@
+# tintora_color_header(): a colour header generated from a palette at build time.
+#
+#   tintora_color_header(OUTPUT colors.h PALETTE colors.gpl
+#                        [RULE floor|shift|round] [SWAP] [BGR] [PREFIX P] [GUARD]
+#                        [SANITIZE] [COMMENT] [EOL lf|crlf] [TARGET name])
+#
+# OUTPUT is relative to the current binary folder, PALETTE to the current source folder. The
+# header is written again whenever the palette (or the program) changes; TARGET (default: the
+# output's file name with '.' as '_', e.g. colors_h) is a target to add_dependencies() on, and
+# the output's folder is what to put on the include path.
+#
+# The program: TINTORA_CLI if set, else Tintora::tintora-cli (find_package) or the target
+# tintora-cli (same build), else tintora-cli on the PATH.
+include_guard(GLOBAL)
+
+function(tintora_color_header)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;GUARD;SANITIZE;COMMENT"
+                          "OUTPUT;PALETTE;RULE;PREFIX;EOL;TARGET" "")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_OUTPUT OR NOT arg_PALETTE)
+        message(FATAL_ERROR "tintora_color_header: OUTPUT and PALETTE are required")
+    endif()
+
+    set(program_file)
+    if(TINTORA_CLI)
+        set(program "${TINTORA_CLI}")
+        set(program_file "${TINTORA_CLI}")
+    elseif(TARGET Tintora::tintora-cli)
+        set(program Tintora::tintora-cli)
+    elseif(TARGET tintora-cli)
+        set(program tintora-cli)
+    else()
+        find_program(TINTORA_CLI_PROGRAM tintora-cli REQUIRED)
+        set(program "${TINTORA_CLI_PROGRAM}")
+        set(program_file "${TINTORA_CLI_PROGRAM}")
+    endif()
+
+    cmake_path(ABSOLUTE_PATH arg_OUTPUT BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" OUTPUT_VARIABLE output)
+    cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
+
+    set(options)
+    if(arg_RULE)
+        list(APPEND options --rule ${arg_RULE})
+    endif()
+    foreach(flag SWAP BGR GUARD SANITIZE COMMENT)
+        if(arg_${flag})
+            string(TOLOWER ${flag} option)
+            list(APPEND options --${option})
+        endif()
+    endforeach()
+    if(DEFINED arg_PREFIX)
+        list(APPEND options --prefix ${arg_PREFIX})
+    endif()
+    if(arg_EOL)
+        list(APPEND options --eol ${arg_EOL})
+    endif()
+
+    if(arg_TARGET)
+        set(target ${arg_TARGET})
+    else()
+        cmake_path(GET output FILENAME target)
+        string(MAKE_C_IDENTIFIER "${target}" target)
+    endif()
+
+    cmake_path(GET output PARENT_PATH output_dir)
+    # A program target on the command line is replaced by its file and becomes a dependency.
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
+        COMMAND ${program} header "${palette}" -o "${output}" ${options}
+        DEPENDS "${palette}" ${program_file}
+        COMMENT "Colour header ${arg_OUTPUT} from ${arg_PALETTE}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS "${output}")
+endfunction()

@@ -1,0 +1,145 @@
+// code, decode, --help, --version and usage errors of the real program.
+#include "RunCli.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + kNl;
+    return text;
+}
+
+struct OutputCase {
+    Args args;
+    std::vector<std::string> lines;
+};
+
+TEST(CliCommands, CodePrintsOneCodeALine) {
+    const OutputCase cases[] = {
+        {{"code", "#FF0000", "00FF00", "0x0000FF", "128,128,128"}, {"0xF800", "0x07E0", "0x001F", "0x7BEF"}},
+        {{"code", "--rule", "floor", "0,0,128", "192,192,192"}, {"0x000F", "0xBDF7"}},
+        {{"code", "--rule", "shift", "0,0,128", "192,192,192"}, {"0x0010", "0xC618"}},
+        {{"code", "--rule=round", "0,0,128", "255,165,0"}, {"0x0010", "0xFD20"}},
+        {{"code", "--swap", "#FF0000"}, {"0x00F8"}},
+        {{"code", "--bgr", "#FF0000"}, {"0x001F"}},
+        {{"code", "#123456", "--bgr", "--swap", "--rule", "shift"}, {"0xA251"}},
+        {{"code", "--", "0,0,255"}, {"0x001F"}},
+    };
+    for (const OutputCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[1];
+        EXPECT_EQ(r.out, Lines(c.lines)) << c.args[1];
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(CliCommands, DecodePrintsTheShownColourAndTheFields) {
+    const OutputCase cases[] = {
+        {{"decode", "0xF800", "07E0", "0x001F", "0xFFFF", "0"},
+         {"#FF0000 r5=31 g6=0 b5=0", "#00FF00 r5=0 g6=63 b5=0", "#0000FF r5=0 g6=0 b5=31",
+          "#FFFFFF r5=31 g6=63 b5=31", "#000000 r5=0 g6=0 b5=0"}},
+        {{"decode", "0x7BEF", "0x0821"}, {"#7B7D7B r5=15 g6=31 b5=15", "#080408 r5=1 g6=1 b5=1"}},
+        {{"decode", "--swap", "0x00F8"}, {"#FF0000 r5=31 g6=0 b5=0"}},
+        {{"decode", "--bgr", "0x001F"}, {"#FF0000 r5=31 g6=0 b5=0"}},
+    };
+    for (const OutputCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[1];
+        EXPECT_EQ(r.out, Lines(c.lines)) << c.args[1];
+    }
+}
+
+TEST(CliCommands, CodeOfADecodedCodeIsTheCode) {
+    const CliResult decoded = RunCli({"decode", "0x8A11"});
+    const std::string colour = decoded.out.substr(0, 7);
+    EXPECT_EQ(RunCli({"code", "--rule", "round", colour}).out, Lines({"0x8A11"}));
+    EXPECT_EQ(RunCli({"code", "--rule", "shift", colour}).out, Lines({"0x8A11"}));
+}
+
+TEST(CliCommands, HelpAndVersion) {
+    for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"header", "--help"}}) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("Usage: tintora-cli code", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("--rule floor|shift|round"), std::string::npos);
+    }
+    const CliResult r = RunCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "tintora-cli " + std::string(ProjectVersion()) + kNl);
+}
+
+#ifdef _WIN32
+// The window program's version block and the console program's --version agree.
+TEST(CliCommands, VersionIsTheWindowProgramsVersionBlock) {
+    const char* exe = std::getenv("TINTORA_EXE");
+    ASSERT_TRUE(exe && *exe) << "TINTORA_EXE is not set";
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exe, &ignored);
+    ASSERT_GT(size, 0u) << exe;
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe, 0, size, block.data()));
+    VS_FIXEDFILEINFO* info = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&info), &length));
+    const std::string fromBlock = std::to_string(HIWORD(info->dwFileVersionMS)) + "." +
+                                  std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
+                                  std::to_string(HIWORD(info->dwFileVersionLS)) + "." +
+                                  std::to_string(LOWORD(info->dwFileVersionLS));
+    EXPECT_EQ(RunCli({"--version"}).out, "tintora-cli " + fromBlock + kNl);
+}
+#endif
+
+struct ErrorCase {
+    Args args;
+    int status;
+    std::string message; // the first line of standard error
+};
+
+TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
+    const ErrorCase cases[] = {
+        {{}, 2, "tintora-cli: no command given"},
+        {{"paint"}, 2, "tintora-cli: unknown command 'paint' (code, decode or header)"},
+        {{"code"}, 2, "tintora-cli: code: no COLOUR given"},
+        {{"decode"}, 2, "tintora-cli: decode: no CODE given"},
+        {{"header"}, 2, "tintora-cli: header: no PALETTE given"},
+        {{"header", "a.gpl", "b.gpl"}, 2, "tintora-cli: header: one PALETTE only"},
+        {{"code", "--rule", "nearest", "#000000"}, 2, "tintora-cli: --rule takes floor, shift or round, not 'nearest'"},
+        {{"code", "#000000", "--rule"}, 2, "tintora-cli: option '--rule' needs a value"},
+        {{"code", "--prefix", "X", "#000000"}, 2, "tintora-cli: option '--prefix' does not go with 'code'"},
+        {{"decode", "--rule", "shift", "0"}, 2, "tintora-cli: option '--rule' does not go with 'decode'"},
+        {{"code", "--fast", "#000000"}, 2, "tintora-cli: unknown option '--fast'"},
+        {{"code", "-x", "#000000"}, 2, "tintora-cli: unknown option '-x'"},
+        {{"code", "--swap=yes", "#000000"}, 2, "tintora-cli: option '--swap' takes no value"},
+        {{"header", "p.txt", "--eol", "cr"}, 2, "tintora-cli: --eol takes lf or crlf, not 'cr'"},
+        {{"header", "p.txt", "--prefix", "9_"}, 2, "tintora-cli: --prefix '9_' cannot start a C identifier"},
+        {{"header", "p.txt", "--guard=A-B", "-o", "x.h"}, 2, "tintora-cli: --guard 'A-B' is not a C identifier"},
+        {{"header", "p.txt", "--guard"}, 2,
+         "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard output"},
+        {{"code", "#00000G"}, 1, "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#000000", "1,2,300"}, 1, "tintora-cli: channel value 300 is above 255"},
+        {{"decode", "0x10000"}, 1, "tintora-cli: '0x10000' is not a 16-bit code (0xHHHH or HHHH)"},
+    };
+    for (const ErrorCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.err.substr(0, r.err.find_first_of("\r\n")), c.message);
+        EXPECT_EQ(r.out, "") << c.message;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find("Try 'tintora-cli --help'"), std::string::npos) << c.message;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// header: palettes in, the window program's header bytes out; bad input changes nothing.
+#include "RunCli.h"
+
+#include "ColorCode.h"
+#include "ColorTable.h"
+#include "HeaderFile.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Colour {
+    const char* name;
+    unsigned r, g, b;
+};
+
+// The one fixture both programs write: the window program through its Save writer, the
+// command line from a palette in each form.
+const Colour kShared[] = {
+    {"RED", 255, 0, 0},     {"NAVY", 0, 0, 128},    {"Grey_50", 128, 128, 128}, {"mixed", 18, 52, 86},
+    {"_dark", 8, 4, 8},     {"dark1", 9, 5, 9},     {"near_white", 254, 254, 254}, {"WHITE", 255, 255, 255},
+};
+
+std::string PlainPalette(const std::vector<Colour>& colours) {
+    std::string text = "// shared fixture\n";
+    for (const Colour& c : colours)
+        text += std::string(c.name) + " " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                std::to_string(c.b) + "\n";
+    return text;
+}
+
+std::string GimpPalette(const std::vector<Colour>& colours) {
+    std::string text = "GIMP Palette\nName: shared\nColumns: 0\n#\n";
+    char line[64];
+    for (const Colour& c : colours) {
+        std::snprintf(line, sizeof line, "%3u %3u %3u\t", c.r, c.g, c.b);
+        text += line + std::string(c.name) + "\n";
+    }
+    return text;
+}
+
+class CliHeader : public testing::Test {
+protected:
+    ScratchDir dir;
+    std::string palette = dir.File("palette.txt");
+    std::string output = dir.File("colors.h");
+
+    CliResult Header(const std::string& paletteBytes, Args extra) {
+        WriteBytes(palette, paletteBytes);
+        Args args{"header", palette};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunCli(args);
+    }
+};
+
+TEST_F(CliHeader, BytesEqualTheWindowProgramsSaveOfTheSameEntries) {
+    const std::vector<Colour> colours(std::begin(kShared), std::end(kShared));
+    CColorTable table;
+    for (const Colour& c : colours)
+        table.Append(c.name, ColorToCode(c.r | (c.g << 8) | (c.b << 16)));
+    const std::string saved = dir.File("saved.h");
+    WriteHeaderFile(saved.c_str(), table);
+    const std::string expected = ReadBytes(saved);
+    ASSERT_EQ(expected.size(), 8 * 18 + std::string("REDNAVYGrey_50mixed_darkdark1near_whiteWHITE").size());
+
+    for (const std::string& form : {PlainPalette(colours), GimpPalette(colours)}) {
+        const CliResult toFile = Header(form, {"-o", output});
+        EXPECT_EQ(toFile.status, 0) << toFile.err;
+        EXPECT_EQ(ReadBytes(output), expected);
+        const CliResult toStdout = Header(form, {});
+        EXPECT_EQ(toStdout.out, expected);
+        EXPECT_EQ(toStdout.err, "");
+        // The same through standard input.
+        EXPECT_EQ(RunCli({"header", "-"}, form).out, expected);
+    }
+}
+
+TEST_F(CliHeader, GimpPaletteAsGimpWritesIt) {
+    const CliResult r = RunCli({"header", TINTORA_CLI_FIXTURES "/display.gpl", "--rule", "shift"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "#define BLACK  0x0000\r\n"
+                     "#define NAVY  0x0010\r\n"
+                     "#define DARKGREY  0x8410\r\n"
+                     "#define SILVER  0xC618\r\n"
+                     "#define ORANGE  0xFD20\r\n"
+                     "#define WHITE  0xFFFF\r\n");
+}
+
+TEST_F(CliHeader, NoLimitOnTheNumberOfEntries) {
+    std::string paletteBytes, expected;
+    for (int i = 0; i < 5000; ++i) {
+        const unsigned v = static_cast<unsigned>(i) % 256;
+        paletteBytes += "C" + std::to_string(i) + " 0,0," + std::to_string(v) + "\n";
+        expected += std::string(FormatHeaderLine(("C" + std::to_string(i)).c_str(), ColorToCode(v << 16)));
+    }
+    const CliResult r = Header(paletteBytes, {"--eol", "lf", "-o", output});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(output), expected);
+}
+
+struct OptionCase {
+    Args args;
+    std::string out;
+};
+
+TEST_F(CliHeader, Options) {
+    const std::string twoColours = "RED #FF0000\nNAVY 0,0,128\n";
+    const OptionCase cases[] = {
+        {{"--rule", "shift"}, "#define RED  0xF800\r\n#define NAVY  0x0010\r\n"},
+        {{"--rule", "round", "--bgr", "--swap"}, "#define RED  0x1F00\r\n#define NAVY  0x0080\r\n"},
+        {{"--swap"}, "#define RED  0x00F8\r\n#define NAVY  0x0F00\r\n"},
+        {{"--prefix", "LCD_", "--eol", "lf"}, "#define LCD_RED  0xF800\n#define LCD_NAVY  0x000F\n"},
+        {{"--comment"}, "#define RED  0xF800 /* 255, 0, 0 */\r\n#define NAVY  0x000F /* 0, 0, 128 */\r\n"},
+        {{"--guard=MY_COLORS", "--eol=lf"},
+         "#ifndef MY_COLORS\n#define MY_COLORS\n\n#define RED  0xF800\n#define NAVY  0x000F\n\n#endif /* MY_COLORS */\n"},
+        {{"--eol", "crlf"}, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n"},
+    };
+    for (const OptionCase& c : cases) {
+        const CliResult r = Header(twoColours, c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+}
+
+TEST_F(CliHeader, SanitizedNamesAndAGuardFromTheFileName) {
+    const std::string out = dir.File("lcd-colors.h");
+    const CliResult r = Header("GIMP Palette\n255 0 0\tdark red\n0 0 128\t2nd navy\n",
+                               {"--sanitize", "--guard", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(out), "#ifndef LCD_COLORS_H\r\n#define LCD_COLORS_H\r\n\r\n"
+                              "#define DARK_RED  0xF800\r\n#define _2ND_NAVY  0x000F\r\n\r\n"
+                              "#endif /* LCD_COLORS_H */\r\n");
+}
+
+struct BadInput {
+    std::string palette;
+    Args args;
+    std::string message; // after "palette.txt:"
+};
+
+// Every case fails at its line, exits with 1, and leaves the output file as it was (or absent).
+TEST_F(CliHeader, BadInputChangesNothing) {
+    const BadInput cases[] = {
+        {"RED #FF0000\nNAVY\n", {}, "2: expected 'NAME COLOUR', got 'NAVY'"},
+        {"RED #FF00000\n", {}, "1: '#FF00000' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {"RED 255,0,0\nBAD 0,256,0\n", {}, "2: channel value 256 is above 255"},
+        {"GIMP Palette\n255 0 0\tRed\n0 300 0\tGreen\n", {}, "3: channel value 300 is above 255"},
+        {"GIMP Palette\n255 0 0\tdark red\n", {}, "2: 'dark red' is not a C identifier (--sanitize makes one)"},
+        {"1st #000000\n", {}, "1: '1st' is not a C identifier (--sanitize makes one)"},
+        {"RED #FF0000\n// again\nRED #FE0000\n", {}, "3: 'RED' given twice (first on line 1)"},
+        {"dark-red #800000\nDARK_RED #800000\n", {"--sanitize"}, "2: 'DARK_RED' given twice (first on line 1)"},
+    };
+    const std::string old = "#define OLD  0x1234\r\n";
+    for (const BadInput& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (bool outputExists : {true, false}) {
+            if (outputExists)
+                WriteBytes(output, old);
+            else
+                std::remove(output.c_str());
+            Args args = c.args;
+            args.insert(args.end(), {"-o", output});
+            const CliResult r = Header(c.palette, args);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
+            if (outputExists) {
+                EXPECT_EQ(ReadBytes(output), old);
+            }
+            const std::vector<std::string> expectedFiles =
+                outputExists ? std::vector<std::string>{"colors.h", "palette.txt"}
+                             : std::vector<std::string>{"palette.txt"};
+            EXPECT_EQ(dir.Names(), expectedFiles);
+        }
+    }
+}
+
+TEST_F(CliHeader, BadInputOnStandardInputIsReportedAsStdin) {
+    const CliResult r = RunCli({"header", "-"}, "RED #FF0000\nRED #FF0000\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "<stdin>:2: 'RED' given twice (first on line 1)" + kNl);
+}
+
+TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {
+    const CliResult missing = RunCli({"header", dir.File("none.gpl"), "-o", output});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.rfind("tintora-cli: cannot read '" + dir.File("none.gpl") + "': ", 0), 0u) << missing.err;
+    EXPECT_FALSE(FileExists(output));
+
+    const std::string inMissingFolder = dir.File("no-such-folder") + "/colors.h";
+    const CliResult unwritable = Header("RED #FF0000\n", {"-o", inMissingFolder});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err.rfind("tintora-cli: cannot write '" + inMissingFolder +
+                                       "': the path is invalid or its folder does not exist (system error ",
+                                   0),
+              0u)
+        << unwritable.err;
+}
+
+// Arguments and paths reach the file system unchanged, whatever their characters.
+TEST_F(CliHeader, PathsOutsideAscii) {
+    const std::string folder = dir.File("\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC"); // "Łódź 東京"
+    MakeFolder(folder);
+    const std::string source = folder + "/farben.gpl", target = folder + "/farben.h";
+    WriteBytes(source, "GIMP Palette\n255 0 0\tRED\n");
+    const CliResult r = RunCli({"header", source, "-o", target});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(target), "#define RED  0xF800\r\n");
+}
+
+#ifdef _WIN32
+TEST_F(CliHeader, WindowsPathsWithBackslashesAndDriveLetters) {
+    ASSERT_NE(output.find('\\'), std::string::npos);
+    ASSERT_EQ(output[1], ':');
+    const CliResult r = Header("RED #FF0000\n", {"--output=" + output});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(output), "#define RED  0xF800\r\n");
+}
+#endif
+
+} // namespace

@@ -1,0 +1,44 @@
+# Builds tests/consumer against tintora-cli, installed (MODE package) or from the checkout
+# (MODE include), then changes the palette and checks that the header follows.
+# Run with cmake -DPROJECT_ROOT= -DHOST_BUILD= -DCLI= -DWORK= -DMODE= -P ConsumerProject.cmake
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${PROJECT_ROOT}/tests/consumer/ DESTINATION ${WORK}/src)
+
+# Compared as hex: file(READ) as text drops the CRs.
+function(expect_in_header text)
+    file(READ ${WORK}/build/generated/colors.h header HEX)
+    string(HEX "${text}" wanted)
+    string(FIND "${header}" "${wanted}" at)
+    math(EXPR odd "${at} % 2")
+    if(at EQUAL -1 OR odd)
+        file(READ ${WORK}/build/generated/colors.h header)
+        message(FATAL_ERROR "colors.h lacks '${text}':\n${header}")
+    endif()
+endfunction()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed: ${ARGN}\n${out}")
+    endif()
+endfunction()
+
+if(MODE STREQUAL "package")
+    run(${CMAKE_COMMAND} --install ${HOST_BUILD} --prefix ${WORK}/prefix)
+    set(configure -DCMAKE_PREFIX_PATH=${WORK}/prefix)
+    if(NOT EXISTS ${WORK}/prefix/lib/cmake/Tintora/TintoraColors.cmake OR NOT EXISTS ${WORK}/prefix/bin/tintora-cli)
+        message(FATAL_ERROR "the install lacks the program or the CMake package")
+    endif()
+else()
+    set(configure -DTINTORA_COLORS_MODULE=${PROJECT_ROOT}/cmake/TintoraColors.cmake -DTINTORA_CLI=${CLI})
+endif()
+
+run(${CMAKE_COMMAND} -S ${WORK}/src -B ${WORK}/build ${configure})
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+run(${WORK}/build/consumer)
+expect_in_header("#ifndef COLORS_H\r\n#define COLORS_H\r\n\r\n#define C_RED  0xF800\r\n")
+
+# A new colour in the palette reaches the header at the next build.
+file(APPEND ${WORK}/src/colors.gpl "  0 128   0\tDARKGREEN\n")
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+expect_in_header("#define C_DARKGREEN  0x0400\r\n")

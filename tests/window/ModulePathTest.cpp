@@ -1,0 +1,57 @@
+// The application name and help file path from the executable's wide path.
+#include "ModulePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct Split {
+    const char* name;
+    std::wstring path;
+    std::wstring appName;
+    std::wstring helpFile;
+};
+
+// A folder of 300 characters: longer than MAX_PATH on its own.
+const std::wstring kLongFolder = L"\\\\?\\C:\\" + std::wstring(300, L'x');
+
+const Split kSplits[] = {
+    {"Plain", L"C:\\Programme\\Tintora\\Tintora.exe", L"Tintora", L"C:\\Programme\\Tintora\\Tintora.HLP"},
+    {"DotsInTheFolder", L"C:\\v1.2\\Tintora.exe", L"Tintora", L"C:\\v1.2\\Tintora.HLP"},
+    {"SeveralDotsInTheName", L"C:\\Tools\\Tintora.alt.exe", L"Tintora.alt", L"C:\\Tools\\Tintora.alt.HLP"},
+    {"NoExtension", L"C:\\Tools\\Tintora", L"Tintora", L"C:\\Tools\\Tintora.HLP"},
+    {"ForwardSlashes", L"Z:/home/user/Tintora.exe", L"Tintora", L"Z:/home/user/Tintora.HLP"},
+    // U+8868 is 0x95 0x5C in code page 932: its second byte is a backslash.
+    {"DoubleByteFolderAndName", L"C:\\\x8868\\\x8868\x8868.exe", L"\x8868\x8868", L"C:\\\x8868\\\x8868\x8868.HLP"},
+    {"Umlauts", L"C:\\B\xFC" L"ro\\F\xE4rben.exe", L"F\xE4rben", L"C:\\B\xFC" L"ro\\F\xE4rben.HLP"},
+    {"LongPath", kLongFolder + L"\\Tintora.exe", L"Tintora", kLongFolder + L"\\Tintora.HLP"},
+};
+
+class ModulePath : public testing::TestWithParam<Split> {};
+
+TEST_P(ModulePath, GivesTheNameAndTheHelpFileBesideTheProgram) {
+    const ModuleNames names = SplitModulePath(GetParam().path.c_str());
+    ASSERT_NE(names.pszAppName, nullptr);
+    ASSERT_NE(names.pszHelpFilePath, nullptr);
+    EXPECT_EQ(std::wstring(names.pszAppName), GetParam().appName);
+    EXPECT_EQ(std::wstring(names.pszHelpFilePath), GetParam().helpFile);
+    std::free(names.pszAppName);
+    std::free(names.pszHelpFilePath);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ModulePath, testing::ValuesIn(kSplits),
+                         [](const testing::TestParamInfo<Split>& info) { return std::string(info.param.name); });
+
+TEST(ModuleFilePath, IsThisProgramsFullPath) {
+    wchar_t* path = ModuleFilePath(nullptr);
+    ASSERT_NE(path, nullptr);
+    wchar_t expected[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(nullptr, expected, MAX_PATH), 0u);
+    EXPECT_EQ(std::wstring(path), std::wstring(expected));
+    std::free(path);
+}
+
+} // namespace
