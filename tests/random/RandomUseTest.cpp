@@ -86,7 +86,7 @@ std::wstring Hex4(uint16_t code) {
 
 // Colour names are narrow strings in the system's code page: the program reads the name
 // field through the ANSI API, which turns what the code page cannot hold into a look-alike or
-// '?' just as WideCharToMultiByte does. These are the bytes the header gets.
+// '?' just as WideCharToMultiByte does. These are the bytes the list and the header get.
 std::string InCodePage(const std::wstring& text) {
     if (text.empty()) return {};
     const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
@@ -105,7 +105,7 @@ std::wstring FromCodePage(const std::string& bytes) {
     return out;
 }
 
-// What the name field, and then the list, shows of a name given to it.
+// What the list shows of a name typed into the name field (the field itself shows it as typed).
 std::wstring AsShown(const std::wstring& name) { return FromCodePage(InCodePage(name)); }
 
 // A character from anywhere in Unicode that a person might put into a name: letters and signs
@@ -445,7 +445,7 @@ private:
         } else if (!name.empty()) {
             SetEditText(edit, name);
         }
-        WaitForText(edit, AsShown(name));
+        WaitForText(edit, name);
 
         if (m_dice.Percent(12)) {
             const CancelWay way = RandomCancelWay();
@@ -484,7 +484,7 @@ private:
             if (!nameDialog) return;
             std::wstring name = RandomName();
             if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-            WaitForText(Child(nameDialog, IDC_NAMEEDIT), AsShown(name));
+            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
             Click(nameDialog, IDOK);
             WaitUntilGone(nameDialog);
             m_table.entries.push_back({InCodePage(name), CodeOf(rgb)});
@@ -738,7 +738,7 @@ private:
             if (!nameDialog) return;
             const std::wstring name = RandomName();
             if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-            WaitForText(Child(nameDialog, IDC_NAMEEDIT), AsShown(name));
+            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
             Click(nameDialog, IDOK);
             WaitUntilGone(nameDialog);
             table.entries.push_back({InCodePage(name), CodeOf(rgb)});
