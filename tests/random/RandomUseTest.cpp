@@ -651,7 +651,10 @@ private:
         if (exists) {
             HWND question = NewDialog(nullptr, {fileDialog});
             if (!question) return false;
-            EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos) << Utf8(MessageBoxText(question));
+            // The system's question, in the system's language: Yes and No.
+            std::vector<int> buttons;
+            for (const Control& button : MessageBoxButtons(question)) buttons.push_back(button.id);
+            EXPECT_EQ(buttons, (std::vector<int>{IDYES, IDNO})) << Utf8(MessageBoxText(question));
             switch (m_dice.Below(4)) {
             case 0: m_current << ", replace? Enter (yes)"; PressKey(question, VK_RETURN); break;
             case 1: {
