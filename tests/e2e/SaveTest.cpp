@@ -1,3 +1,4 @@
+#include "LookAlikePaths.h"
 #include "ScratchDir.h"
 #include "SmallDisk.h"
 #include "TintoraSteps.h"
@@ -237,24 +238,8 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
 
 // Every character the user typed reaches the file system; a look-alike folder stays empty.
 TEST_F(SaveTest, TheFileLandsExactlyWhereThePathPoints) {
-    const struct {
-        const char* folder;
-        const char* lookAlike;
-        const char* file;
-    } cases[] = {
-        {u8"\u0141\u00f3d\u017a", u8"L\u00f3dz", "l.h"},
-        {"", "", u8"\u0141ukasz.h"},
-        {u8"\u6771\u4eac", "", "t.h"},
-    };
-    for (const auto& c : cases) {
-        std::string folder = dir.Path();
-        if (*c.folder) {
-            folder = dir.File(c.folder);
-            MakeFolder(folder);
-        }
-        if (*c.lookAlike)
-            MakeFolder(dir.File(c.lookAlike));
-        const std::string target = folder + "\\" + c.file;
+    for (const LookAlikePath& c : kLookAlikePaths) {
+        const std::string target = MakeLookAlikeCase(dir, c);
         SaveTo(app, Widen(target));
         EXPECT_TRUE(FileExists(target)) << target;
         if (FileExists(target)) {

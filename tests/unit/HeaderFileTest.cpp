@@ -1,6 +1,7 @@
 #include "HeaderFile.h"
 
 #include "FullDevice.h"
+#include "LookAlikePaths.h"
 #include "OtherProcess.h"
 #include "ScratchDir.h"
 #include "SmallDisk.h"
@@ -243,26 +244,9 @@ TEST(WriteHeaderFileOnAFullDisk, KeepsTheOldFileWhole) {
 
 // Every character of the path reaches the file system: no look-alike folder gets the file.
 TEST_F(WriteHeaderFileTest, WritesExactlyWhereThePathPoints) {
-    const struct {
-        const char* folder;
-        const char* lookAlike;
-        const char* file;
-    } cases[] = {
-        {u8"\u0141\u00f3d\u017a", u8"L\u00f3dz", "l.h"},
-        {"", "", u8"\u0141ukasz.h"},
-        {u8"\u6771\u4eac", "", "t.h"},
-        {u8"caf\u00e9 \u00fc", "cafe u", u8"\u00e4\u00f6\u00fc\u00df.h"},
-    };
-    for (const auto& c : cases) {
+    for (const LookAlikePath& c : kLookAlikePaths) {
         ScratchDir root;
-        std::string folder = root.Path();
-        if (*c.folder) {
-            folder = root.File(c.folder);
-            MakeFolder(folder);
-        }
-        if (*c.lookAlike)
-            MakeFolder(root.File(c.lookAlike));
-        const std::string target = ScratchDirFile(folder, c.file);
+        const std::string target = MakeLookAlikeCase(root, c);
         WriteHeaderFile(target.c_str(), TableOf({{"A", 1}}));
         EXPECT_EQ(ReadBytes(target), ExpectedFile({{"A", 1}})) << target;
         if (*c.lookAlike) {
