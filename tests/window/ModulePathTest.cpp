@@ -23,7 +23,7 @@ const Split kSplits[] = {
     {"DotsInTheFolder", L"C:\\v1.2\\Tintora.exe", L"Tintora", L"C:\\v1.2\\Tintora.HLP"},
     {"SeveralDotsInTheName", L"C:\\Tools\\Tintora.alt.exe", L"Tintora.alt", L"C:\\Tools\\Tintora.alt.HLP"},
     {"NoExtension", L"C:\\Tools\\Tintora", L"Tintora", L"C:\\Tools\\Tintora.HLP"},
-    {"ForwardSlashes", L"Z:/home/user/Tintora.exe", L"Tintora", L"Z:/home/user/Tintora.HLP"},
+    {"ForwardSlashes", L"D:/tools/bin/Tintora.exe", L"Tintora", L"D:/tools/bin/Tintora.HLP"},
     // U+8868 is 0x95 0x5C in code page 932: its second byte is a backslash.
     {"DoubleByteFolderAndName", L"C:\\\x8868\\\x8868\x8868.exe", L"\x8868\x8868", L"C:\\\x8868\\\x8868\x8868.HLP"},
     {"Umlauts", L"C:\\B\xFC" L"ro\\F\xE4rben.exe", L"F\xE4rben", L"C:\\B\xFC" L"ro\\F\xE4rben.HLP"},
