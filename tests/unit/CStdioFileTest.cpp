@@ -22,6 +22,13 @@ TEST_F(CStdioFileTest, TurnsEveryLineFeedIntoCrLfAndPassesOtherBytes) {
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\r\n\r\n\x80\xFF\x1A tail");
 }
 
+TEST_F(CStdioFileTest, TypeBinaryWritesLineFeedsAsTheyAre) {
+    CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary);
+    file.WriteString("a\nb\r\n\n\x80");
+    file.Close();
+    EXPECT_EQ(ReadBytes(path), "a\nb\r\n\n\x80");
+}
+
 TEST_F(CStdioFileTest, WritesMoreThanItsBufferHolds) {
     std::string text, expected;
     for (int i = 0; i < 3000; ++i) {
