@@ -17,7 +17,9 @@ using ColorRef = std::uint32_t;
 // and blue in the high half; each result then lands next to its place in the code. Always
 // inline: built for size, the call would cost more than the conversion.
 [[gnu::always_inline]] constexpr std::uint16_t ColorToCode(ColorRef color) {
-    const std::uint32_t redBlue = (color & 0x00FF00FFu) * 249u;
-    const std::uint32_t green = (color & 0x0000FF00u) * 253u;
-    return static_cast<std::uint16_t>((redBlue & 0xF800u) | (redBlue >> 27) | ((green >> 13) & 0x07E0u));
+    // Every mask is a 32-bit one: given a 16-bit mask, the compiler uses 16-bit instructions,
+    // and the partial registers they leave stall the loops that use the code.
+    const std::uint32_t redBlue = (color & 0x00FF00FFu) * 249u & 0xF800F800u;
+    const std::uint32_t green = (color & 0x0000FF00u) * 253u & 0x00FC0000u;
+    return static_cast<std::uint16_t>(redBlue | (redBlue >> 27) | (green >> 13));
 }
