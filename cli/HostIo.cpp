@@ -1,31 +1,13 @@
 #include "HostIo.h"
 
 #ifdef _WIN32
+#include "WideText.h"
+
 #include <windows.h> // before shellapi.h, which needs its types
 
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-
-namespace {
-
-std::string Utf8FromWide(const wchar_t* text) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string result(n > 0 ? n - 1 : 0, '\0');
-    if (n > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), n, nullptr, nullptr);
-    return result;
-}
-
-std::wstring WideFromUtf8(const std::string& text) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(n > 0 ? n - 1 : 0, L'\0');
-    if (n > 1)
-        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), n);
-    return result;
-}
-
-} // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
     int count = 0;
@@ -33,13 +15,20 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
     if (!wide)
         return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> args;
-    for (int i = 0; i < count; ++i)
-        args.push_back(Utf8FromWide(wide[i]));
+    for (int i = 0; i < count; ++i) {
+        CWideText arg;
+        arg.Append(wide[i]);
+        args.push_back(arg.ToUtf8().GetString());
+    }
     LocalFree(wide);
     return args;
 }
 
-std::FILE* OpenForReading(const std::string& path) { return _wfopen(WideFromUtf8(path).c_str(), L"rb"); }
+std::FILE* OpenForReading(const std::string& path) {
+    CWideText wide;
+    long ignored = 0;
+    return wide.FromUtf8(path.c_str(), ignored) ? _wfopen(wide.Get(), L"rb") : nullptr;
+}
 
 void UseBinaryMode(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 

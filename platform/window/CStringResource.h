@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WideText.h"
+
 #include <windows.h>
 
 // A string of the program's resources as the wide text stored there, so that its German
@@ -7,14 +9,10 @@
 class CStringResource {
 public:
     explicit CStringResource(UINT nID);
-    ~CStringResource();
-    CStringResource(const CStringResource&) = delete;
-    CStringResource& operator=(const CStringResource&) = delete;
 
-    bool IsEmpty() const { return m_nLength == 0; }
-    operator const wchar_t*() const { return m_psz ? m_psz : L""; }
+    bool IsEmpty() const { return m_text.Length() == 0; }
+    operator const wchar_t*() const { return m_text.Get(); }
 
 private:
-    wchar_t* m_psz = nullptr;
-    int m_nLength = 0;
+    CWideText m_text;
 };

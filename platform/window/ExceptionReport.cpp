@@ -9,6 +9,9 @@
 
 namespace {
 
+// Plain buffers rather than CWideText here: the report runs inside a catch and must not raise
+// another exception when memory is short; it shows less instead.
+
 // A wide copy of a UTF-8 text; free() it.
 wchar_t* WidenUtf8(const char* text) {
     const int length = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);

@@ -184,13 +184,13 @@ TEST(SaveOnAFullDisk, KeepsTheOldFileWholeAndTheNextSaveWorks) {
     SmallDisk disk;
     if (disk.Folder().empty())
         GTEST_SKIP() << disk.Why();
-    const std::string target = disk.Folder() + "\\good.h";
+    const std::string target = PathIn(disk.Folder(), "good.h");
     WriteBytes(target, kRedNavy);
     // The disk keeps 8 KiB free, less than the new file needs.
     ULARGE_INTEGER free{};
     ASSERT_TRUE(GetDiskFreeSpaceExW(Widen(disk.Folder()).c_str(), &free, nullptr, nullptr));
     ASSERT_GT(free.QuadPart, 8192u);
-    WriteBytes(disk.Folder() + "\\filler", std::string(free.QuadPart - 8192, 'f'));
+    WriteBytes(PathIn(disk.Folder(), "filler"), std::string(free.QuadPart - 8192, 'f'));
     ScratchDir dir;
     Tintora app{L"", Widen(dir.Path())};
     ASSERT_TRUE(app.MainDialog());

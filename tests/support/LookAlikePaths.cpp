@@ -1,7 +1,5 @@
 #include "LookAlikePaths.h"
 
-#include <filesystem>
-
 const std::vector<LookAlikePath> kLookAlikePaths = {
     {u8"\u0141\u00f3d\u017a", u8"L\u00f3dz", "l.h"},
     {"", "", u8"\u0141ukasz.h"},
@@ -17,5 +15,5 @@ std::string MakeLookAlikeCase(const ScratchDir& root, const LookAlikePath& c) {
     }
     if (*c.lookAlike)
         MakeFolder(root.File(c.lookAlike));
-    return (std::filesystem::u8path(folder) / std::filesystem::u8path(c.file)).u8string();
+    return PathIn(folder, c.file);
 }

@@ -62,8 +62,10 @@ ScratchDir::~ScratchDir() {
 }
 #endif
 
-std::string ScratchDir::File(const std::string& name) const {
-    return (fs::u8path(m_path) / fs::u8path(name)).u8string();
+std::string ScratchDir::File(const std::string& name) const { return PathIn(m_path, name); }
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    return (fs::u8path(folder) / fs::u8path(name)).u8string();
 }
 
 std::vector<std::string> ScratchDir::Names() const { return NamesIn(m_path); }

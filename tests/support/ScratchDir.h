@@ -21,6 +21,8 @@ private:
 };
 
 // Every path is UTF-8, also on Windows.
+// A name in a folder, with the host's separator.
+std::string PathIn(const std::string& folder, const std::string& name);
 bool FileExists(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> NamesIn(const std::string& folder);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,11 +24,6 @@
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::uint32_t>>;
-
-// A name in a folder, with the host's separator.
-std::string ScratchDirFile(const std::string& folder, const std::string& name) {
-    return (std::filesystem::u8path(folder) / std::filesystem::u8path(name)).u8string();
-}
 
 CColorTable TableOf(const Entries& entries) {
     CColorTable table;
@@ -227,7 +221,7 @@ TEST(WriteHeaderFileOnAFullDisk, KeepsTheOldFileWhole) {
     SmallDisk disk;
     if (disk.Folder().empty())
         GTEST_SKIP() << disk.Why();
-    const std::string target = ScratchDirFile(disk.Folder(), "good.h");
+    const std::string target = PathIn(disk.Folder(), "good.h");
     const Entries old = {{"RED", 0xF800}, {"GREEN", 0x07E0}, {"BLUE", 0x001F}};
     WriteHeaderFile(target.c_str(), TableOf(old));
     Entries big;
@@ -262,10 +256,10 @@ TEST_F(WriteHeaderFileTest, WritesLongPaths) {
         const std::size_t fileLength = 12;
         while (folder.size() + 1 + fileLength < length) {
             const std::size_t room = length - folder.size() - 1 - fileLength - 1;
-            folder = ScratchDirFile(folder, std::string(room > 100 ? 100 : (room < 1 ? 1 : room), 'd'));
+            folder = PathIn(folder, std::string(room > 100 ? 100 : (room < 1 ? 1 : room), 'd'));
             MakeFolder(folder);
         }
-        std::string target = ScratchDirFile(folder, std::string(length - folder.size() - 1, 'f'));
+        std::string target = PathIn(folder, std::string(length - folder.size() - 1, 'f'));
         ASSERT_EQ(target.size(), length);
         WriteHeaderFile(target.c_str(), TableOf({{"LONG", 0xFFFF}}));
         EXPECT_EQ(ReadBytes(target), ExpectedFile({{"LONG", 0xFFFF}})) << "path length " << length;
