@@ -257,7 +257,7 @@ TEST_F(SaveTest, TheFileLandsExactlyWhereThePathPoints) {
 constexpr std::size_t kLongestTypedPath = sizeof(void*) == 8 ? 263 : 267;
 
 TEST_F(SaveTest, LongPathsAreSaved) {
-    for (std::size_t length : {259u, 260u, kLongestTypedPath}) {
+    for (const std::size_t length : {std::size_t{259}, std::size_t{260}, kLongestTypedPath}) {
         std::string folder = dir.File("long" + std::to_string(length));
         MakeFolder(folder);
         while (folder.size() + 20 < length) {
