@@ -11,7 +11,6 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     case '\t': out += "\\t"; return;
     case '\r': out += "\\r"; return;
     case '\n': out += "\\n"; return;
-    case '\\': out += "\\\\"; return;
     default: break;
     }
     char hex[5];
@@ -27,7 +26,8 @@ std::string Escaped(std::string_view text) {
         const char32_t c = DecodeUtf8(text, pos);
         const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
         if (c == kNotUtf8 || control)
-            AppendEscaped(out, static_cast<unsigned char>(text[start]));
+            for (std::size_t i = start; i < pos; ++i)
+                AppendEscaped(out, static_cast<unsigned char>(text[i]));
         else
             out.append(text, start, pos - start);
     }

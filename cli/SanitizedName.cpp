@@ -52,9 +52,9 @@ class NameBuilder {
 public:
     void Separator() { m_pendingSeparator = !m_text.empty(); }
     void Letters(const std::string& letters) {
-        if (m_pendingSeparator)
+        if (m_pendingSeparator || m_afterCode)
             m_text += '_';
-        m_pendingSeparator = false;
+        m_pendingSeparator = m_afterCode = false;
         m_text += letters;
     }
     // A code such as U6771 stands apart from the letters around it.
@@ -63,7 +63,7 @@ public:
         std::snprintf(text, sizeof text, "%c%.*lX", kind, digits, value);
         Separator();
         Letters(text);
-        Separator();
+        m_afterCode = true;
     }
     std::string Finish() {
         // A separator at the end stays, as it did before names were made per character.
@@ -75,6 +75,7 @@ public:
 private:
     std::string m_text;
     bool m_pendingSeparator = false;
+    bool m_afterCode = false;
 };
 
 } // namespace
