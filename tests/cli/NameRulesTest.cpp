@@ -123,8 +123,9 @@ TEST(MacroNames, RepairedWithSanitizeRefusedWithout) {
                 EXPECT_EQ(taken, !*c.error);
                 EXPECT_EQ(error, c.error);
                 EXPECT_EQ(warnings, std::vector<std::string>{});
-                if (taken)
+                if (taken) {
                     EXPECT_EQ(macro, std::string(c.prefix) + c.name);
+                }
             }
         }
     }
