@@ -1,5 +1,7 @@
 #include "ColourText.h"
 
+#include "PrintableText.h"
+
 #include <cstdio>
 
 namespace {
@@ -26,8 +28,6 @@ bool ParseHex(std::string_view digits, unsigned& value) {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 bool ParseDecimalTriple(std::string_view text, Rgb888& colour, std::string& error) {
     unsigned values[3] = {};

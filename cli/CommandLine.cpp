@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
-#include "MacroNames.h"
+#include "IdentifierRules.h"
+#include "PrintableText.h"
 
 const char kUsage[] =
     "Usage: tintora-cli code [--rule RULE] [--swap] [--bgr] COLOUR...\n"
@@ -8,43 +9,58 @@ const char kUsage[] =
     "       tintora-cli header [OPTIONS] PALETTE [-o FILE]\n"
     "       tintora-cli --help | --version\n"
     "\n"
-    "16-bit RGB 5:6:5 colour codes and #define headers for display firmware.\n"
+    "16-bit RGB 5:6:5 colour codes and headers for display firmware.\n"
     "\n"
     "  code     print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B\n"
-    "  decode   print the colour a CODE (0xHHHH) shows as #RRGGBB and its three fields\n"
-    "  header   write '#define NAME  0xHHHH' lines for a palette: a GIMP palette (.gpl)\n"
-    "           or lines 'NAME COLOUR'; PALETTE '-' reads standard input\n"
+    "  decode   print the colour a CODE (0xHHHH) shows as, and its three fields\n"
+    "  header   write a header of the palette's colours; PALETTE '-' reads standard\n"
+    "           input. Palettes: GIMP (.gpl), X11 rgb.txt, Lospec .hex, JASC-PAL,\n"
+    "           Paint.NET (.txt) or lines 'NAME COLOUR'\n"
     "\n"
     "Options:\n"
-    "  --rule floor|shift|round  8 bits to 5/6: floor (default, as the Tintora window\n"
-    "                            program), shift (top bits), round (nearest level)\n"
+    "  --rule floor|shift|round  8 bits to 5/6: floor (default, as the Tintora\n"
+    "                            window program), shift (top bits), round (nearest\n"
+    "                            level)\n"
     "  --swap                    the code's two bytes exchanged (SPI byte order)\n"
     "  --bgr                     blue in the top five bits, red in the bottom five\n"
     "  -o, --output FILE         header: write FILE (replaced whole, or not at all)\n"
     "                            instead of standard output\n"
+    "  --style STYLE             header: define (default: '#define NAME  0xF800'),\n"
+    "                            const (C, uint16_t), constexpr (C++), enum, rust\n"
     "  --prefix P                header: put P before every name\n"
     "  --guard[=NAME]            header: include guard, by default from FILE's name\n"
-    "  --comment                 header: append /* r, g, b */ to each line\n"
+    "  --comment[=rgb|hex]       header: the colour after each code,\n"
+    "                            /* 255, 128, 0 */ or /* #FF8000 */\n"
     "  --eol lf|crlf             header: line ends (default crlf)\n"
-    "  --sanitize                header: make names C identifiers (A-Z, 0-9, _)\n"
+    "  --sanitize                header: repair names that C cannot take, name the\n"
+    "                            nameless, number names given twice; each repair is\n"
+    "                            a warning\n"
+    "  --check                   header: write nothing; exit 0 when FILE holds what\n"
+    "                            would be written, else 1 and why\n"
     "  -h, --help                this text\n"
-    "  --version                 the version\n"
+    "  -V, --version             the version\n"
     "\n"
-    "Exit status: 0 done, 1 bad input or a file that cannot be read or written, 2 usage.\n";
+    "Exit status: 0 done, 1 bad input, a file that cannot be read or written, or\n"
+    "--check found a difference; 2 usage.\n";
 
 namespace {
 
+enum class Value { None, Required, Optional };
+
 struct OptionInfo {
     const char* name;
-    bool takesValue;
+    Value value;
     bool forCode, forDecode;
 };
 
 // Every command takes --help; the rest as the usage text says.
 const OptionInfo kOptions[] = {
-    {"rule", true, true, false},   {"swap", false, true, true},  {"bgr", false, true, true},
-    {"output", true, false, false}, {"prefix", true, false, false}, {"guard", false, false, false},
-    {"comment", false, false, false}, {"eol", true, false, false}, {"sanitize", false, false, false},
+    {"rule", Value::Required, true, false},     {"swap", Value::None, true, true},
+    {"bgr", Value::None, true, true},           {"output", Value::Required, false, false},
+    {"prefix", Value::Required, false, false},  {"guard", Value::Optional, false, false},
+    {"comment", Value::Optional, false, false}, {"eol", Value::Required, false, false},
+    {"sanitize", Value::None, false, false},    {"style", Value::Required, false, false},
+    {"check", Value::None, false, false},
 };
 
 const OptionInfo* FindOption(const std::string& name) {
@@ -68,7 +84,7 @@ bool ApplyOption(const std::string& name, const std::string& value, HeaderOption
         else if (value == "round")
             o.rule = ScaleRule::Round;
         else
-            error = "--rule takes floor, shift or round, not '" + value + "'";
+            error = "--rule takes floor, shift or round, not " + Quoted(value);
     } else if (name == "swap") {
         o.layout.swap = true;
     } else if (name == "bgr") {
@@ -78,23 +94,48 @@ bool ApplyOption(const std::string& name, const std::string& value, HeaderOption
             error = "--output needs a file name (without -o the header goes to standard output)";
         o.output = value;
     } else if (name == "prefix") {
-        if (!value.empty() && !IsCIdentifier(value))
-            error = "--prefix '" + value + "' cannot start a C identifier";
+        const NameProblem problem = value.empty() ? NameProblem::None : FindNameProblem(value, false);
+        if (problem == NameProblem::NotIdentifier)
+            error = "--prefix " + Quoted(value) + " cannot start a C identifier";
+        else if (problem == NameProblem::Reserved)
+            error = "--prefix " + Quoted(value) + " would make every name reserved (a leading '_' or '__')";
         o.prefix = value;
     } else if (name == "guard") {
         o.guard = true;
         o.guardName = value;
     } else if (name == "comment") {
-        o.comment = true;
+        if (value.empty() || value == "rgb")
+            o.comment = CommentForm::Decimal;
+        else if (value == "hex")
+            o.comment = CommentForm::Hex;
+        else
+            error = "--comment takes rgb or hex, not " + Quoted(value);
+    } else if (name == "style") {
+        if (!ParseHeaderStyle(value, o.style))
+            error = "--style takes define, const, constexpr, enum or rust, not " + Quoted(value);
+    } else if (name == "check") {
+        o.check = true;
     } else if (name == "eol") {
         if (value == "lf" || value == "crlf")
             o.crlf = value == "crlf";
         else
-            error = "--eol takes lf or crlf, not '" + value + "'";
+            error = "--eol takes lf or crlf, not " + Quoted(value);
     } else if (name == "sanitize") {
         o.sanitize = true;
     }
     return error.empty();
+}
+
+void CheckHeaderOptions(const HeaderOptions& o, std::string& error) {
+    const NameProblem guardProblem = o.guardName.empty() ? NameProblem::None : FindNameProblem(o.guardName, false);
+    if (o.guard && o.style == HeaderStyle::Rust)
+        error = "--guard does not go with --style rust (Rust has no include guards)";
+    else if (guardProblem != NameProblem::None)
+        error = "--guard " + Quoted(o.guardName) + " " + DescribeNameProblem(guardProblem);
+    else if (o.guard && o.guardName.empty() && o.output.empty())
+        error = "--guard needs a NAME (--guard=NAME) when the header goes to standard output";
+    else if (o.check && o.output.empty())
+        error = "--check needs -o FILE, the header to compare";
 }
 
 bool CheckOperands(CommandLine& line, std::string& error) {
@@ -111,10 +152,7 @@ bool CheckOperands(CommandLine& line, std::string& error) {
         }
         line.options.palette = line.operands[0];
         line.operands.clear();
-        if (line.options.guard && !line.options.guardName.empty() && !IsCIdentifier(line.options.guardName))
-            error = "--guard '" + line.options.guardName + "' is not a C identifier";
-        else if (line.options.guard && line.options.guardName.empty() && line.options.output.empty())
-            error = "--guard needs a NAME (--guard=NAME) when the header goes to standard output";
+        CheckHeaderOptions(line.options, error);
         break;
     case Command::Help:
     case Command::Version:
@@ -138,7 +176,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             line.command = Command::Help;
             return true;
         }
-        if (arg == "--version") {
+        if (arg == "--version" || arg == "-V") {
             line.command = Command::Version;
             return true;
         }
@@ -155,7 +193,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                 else if (arg == "header")
                     line.command = Command::Header;
                 else {
-                    error = "unknown command '" + arg + "' (code, decode or header)";
+                    error = "unknown command " + Quoted(arg) + " (code, decode or header)";
                     return false;
                 }
                 haveCommand = true;
@@ -185,25 +223,25 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                 hasValue = true;
             }
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option " + Quoted(arg);
             return false;
         }
         const OptionInfo* info = FindOption(name);
         if (!info) {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option " + Quoted(arg);
             return false;
         }
         if (!AllowedFor(*info, line.command)) {
             error = "option '--" + name + "' does not go with '" + commandName + "'";
             return false;
         }
-        if (info->takesValue && !hasValue) {
+        if (info->value == Value::Required && !hasValue) {
             if (i + 1 >= args.size()) {
-                error = "option '" + arg + "' needs a value";
+                error = "option " + Quoted(arg) + " needs a value";
                 return false;
             }
             value = args[++i];
-        } else if (!info->takesValue && hasValue && name != "guard") {
+        } else if (info->value == Value::None && hasValue) {
             error = "option '--" + name + "' takes no value";
             return false;
         }

@@ -1,5 +1,7 @@
 #include "FileErrorText.h"
 
+#include "HostIo.h"
+
 namespace {
 
 const char* CauseText(CFileException::Cause cause) {
@@ -23,6 +25,8 @@ const char* CauseText(CFileException::Cause cause) {
 } // namespace
 
 std::string DescribeFileError(const CFileException& error) {
-    return "cannot write '" + std::string(error.m_strFileName.GetString()) + "': " +
-           CauseText(error.m_cause) + " (system error " + std::to_string(error.m_lOsError) + ")";
+    const std::string path = error.m_strFileName.GetString();
+    // Systems report a folder in the way as access denied, which sends people to permissions.
+    const char* what = IsFolder(path) ? "it is a folder" : CauseText(error.m_cause);
+    return "cannot write '" + path + "': " + what + " (system error " + std::to_string(error.m_lOsError) + ")";
 }

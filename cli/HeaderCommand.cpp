@@ -1,130 +1,147 @@
 #include "HeaderCommand.h"
 
-#include "CStdioFile.h"
 #include "FileErrorText.h"
-#include "HeaderFile.h"
+#include "HeaderSink.h"
 #include "HostIo.h"
+#include "IdentifierRules.h"
 #include "MacroNames.h"
 #include "PaletteReader.h"
+#include "PrintableText.h"
+#include "SanitizedName.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// Where the header's text goes; every text ends its lines with a single LF.
-class HeaderSink {
-public:
-    virtual ~HeaderSink() = default;
-    virtual void Write(const char* text) = 0;
-    // The output is complete. Without this call a file keeps its old content.
-    virtual void Finish() = 0;
-};
-
-// A file, replaced whole at Finish by CStdioFile.
-class FileSink : public HeaderSink {
-public:
-    FileSink(const std::string& path, bool crlf)
-        : m_file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite |
-                                   (crlf ? 0u : unsigned{CStdioFile::typeBinary})) {}
-    void Write(const char* text) override { m_file.WriteString(text); }
-    void Finish() override { m_file.Close(); }
-
-private:
-    CStdioFile m_file;
-};
-
-// Standard output, written as it comes.
-class StdoutSink : public HeaderSink {
-public:
-    explicit StdoutSink(bool crlf) : m_crlf(crlf) { UseBinaryMode(stdout); }
-    void Write(const char* text) override {
-        for (const char* p = text; *p; ++p) {
-            if (*p == '\n' && m_crlf)
-                std::putc('\r', stdout);
-            std::putc(*p, stdout);
-        }
-    }
-    void Finish() override { std::fflush(stdout); }
-
-private:
-    bool m_crlf;
-};
-
-std::string CommentFor(Rgb888 c) {
-    return " /* " + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + " */\n";
-}
-
 // Reads and writes until the palette ends; false with the message on the first error.
-bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& sink,
-             const std::string& guard) {
+bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& sink, const std::string& guard,
+             const PaletteReader::WarningSink& warn, long& entries) {
+    HeaderText text(options.style, options.comment, guard);
+    sink.Write(text.Begin());
+    MacroNames names(options.prefix, options.sanitize, options.style == HeaderStyle::Rust);
     if (!guard.empty())
-        sink.Write(("#ifndef " + guard + "\n#define " + guard + "\n\n").c_str());
-    MacroNames names(options.prefix, options.sanitize);
+        names.ReserveGuard(guard);
     PaletteEntry entry;
     std::string macro, error;
+    std::vector<std::string> warnings;
     while (reader.Next(entry)) {
-        if (!names.Take(entry.name, entry.line, macro, error)) {
+        warnings.clear();
+        if (!names.Take(entry, macro, warnings, error)) {
             reader.Fail(entry.line, error);
             return false;
         }
-        const std::uint16_t code = EncodeColor(entry.colour, options.rule, options.layout);
-        CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())), code);
-        if (options.comment) {
-            std::string commented(line.GetString(), line.GetLength() - 1);
-            commented += CommentFor(entry.colour);
-            sink.Write(commented.c_str());
-        } else {
-            sink.Write(line);
-        }
+        for (const std::string& what : warnings)
+            warn(entry.line, what);
+        sink.Write(text.Entry(macro, EncodeColor(entry.colour, options.rule, options.layout), entry.colour));
+        ++entries;
     }
     if (reader.Failed())
         return false;
-    if (!guard.empty())
-        sink.Write(("\n#endif /* " + guard + " */\n").c_str());
+    sink.Write(text.End());
     return true;
+}
+
+std::string CannotRead(const std::string& path, int error) {
+    return "tintora-cli: cannot read " + Quoted(path) + ": " + std::strerror(error);
+}
+
+// The 1-based line where two texts first differ.
+long FirstDifferentLine(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    long line = 1;
+    for (std::size_t j = 0; j < i; ++j)
+        line += a[j] == '\n';
+    return line;
+}
+
+// 0 when path holds exactly expected; else the reason on err and 1.
+int CompareWithFile(const std::string& path, const std::string& expected, std::FILE* err) {
+    std::FILE* in = IsFolder(path) ? nullptr : OpenForReading(path);
+    if (!in) {
+        const int error = IsFolder(path) ? EISDIR : errno;
+        if (error == ENOENT)
+            std::fprintf(err, "tintora-cli: %s is missing (run without --check to write it)\n", Quoted(path).c_str());
+        else
+            std::fprintf(err, "%s\n", CannotRead(path, error).c_str());
+        return 1;
+    }
+    std::string actual;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        actual.append(buffer, n);
+    const bool failed = std::ferror(in) != 0;
+    const int error = errno;
+    std::fclose(in);
+    if (failed) {
+        std::fprintf(err, "%s\n", CannotRead(path, error).c_str());
+        return 1;
+    }
+    if (actual == expected)
+        return 0;
+    std::fprintf(err, "tintora-cli: %s differs from what would be written, from line %ld on\n",
+                 Quoted(path).c_str(), FirstDifferentLine(actual, expected));
+    return 1;
 }
 
 } // namespace
 
 std::string GuardForPath(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
-    return SanitizeName(slash == std::string::npos ? path : path.substr(slash + 1));
+    const std::string guard = SanitizedName(slash == std::string::npos ? path : path.substr(slash + 1));
+    return FindNameProblem(guard, false) == NameProblem::None ? guard : "HEADER_" + guard;
 }
 
 int RunHeader(const HeaderOptions& options, std::FILE* err) {
     const bool fromStdin = options.palette == "-";
-    std::FILE* in = fromStdin ? stdin : OpenForReading(options.palette);
+    std::FILE* in = nullptr;
+    if (fromStdin) {
+        in = stdin;
+        UseBinaryMode(stdin);
+    } else if (IsFolder(options.palette)) {
+        errno = EISDIR;
+    } else {
+        in = OpenForReading(options.palette);
+    }
     if (!in) {
-        std::fprintf(err, "tintora-cli: cannot read '%s': %s\n", options.palette.c_str(),
-                     std::strerror(errno));
+        std::fprintf(err, "%s\n", CannotRead(options.palette, errno).c_str());
         return 1;
     }
-    if (fromStdin)
-        UseBinaryMode(stdin);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStdin ? nullptr : in, &std::fclose);
 
     std::string guard;
     if (options.guard)
         guard = options.guardName.empty() ? GuardForPath(options.output) : options.guardName;
 
-    PaletteReader reader(in, fromStdin ? "<stdin>" : options.palette);
+    const std::string displayName = fromStdin ? "<stdin>" : PrintableText(options.palette, 4096);
+    const PaletteReader::WarningSink warn = [&](long line, const std::string& what) {
+        std::fprintf(err, "%s:%ld: warning: %s\n", displayName.c_str(), line, what.c_str());
+    };
+    PaletteReader reader(in, displayName, warn);
+    std::string expected;
+    long entries = 0;
     try {
-        std::unique_ptr<HeaderSink> sink;
-        if (options.output.empty())
-            sink = std::make_unique<StdoutSink>(options.crlf);
-        else
-            sink = std::make_unique<FileSink>(options.output, options.crlf);
-        if (!Convert(options, reader, *sink, guard)) {
+        std::unique_ptr<HeaderSink> sink = options.check             ? MakeMemorySink(options.crlf, expected)
+                                           : options.output.empty() ? MakeStdoutSink(options.crlf)
+                                                                     : MakeFileSink(options.output, options.crlf);
+        if (!Convert(options, reader, *sink, guard, warn, entries)) {
             std::fprintf(err, "%s\n", reader.Error().c_str());
             return 1;
         }
+        if (entries == 0)
+            std::fprintf(err, "%s: warning: no colours in the palette; the header holds none\n", displayName.c_str());
         sink->Finish();
     } catch (const CFileException& e) {
         std::fprintf(err, "tintora-cli: %s\n", DescribeFileError(e).c_str());
         return 1;
     }
+    if (options.check)
+        return CompareWithFile(options.output, expected, err);
     if (options.output.empty() && std::ferror(stdout)) {
         std::fprintf(err, "tintora-cli: cannot write to standard output\n");
         return 1;

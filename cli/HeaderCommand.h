@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeaderText.h"
 #include "Rgb565Rules.h"
 
 #include <cstdio>
@@ -11,16 +12,21 @@ struct HeaderOptions {
     std::string prefix;
     bool guard = false;
     std::string guardName; // empty: derived from the output file's name
-    bool comment = false;
+    CommentForm comment = CommentForm::None;
+    HeaderStyle style = HeaderStyle::Define;
     bool crlf = true;
     bool sanitize = false;
+    bool check = false;  // compare with output instead of writing it
     std::string palette; // "-" for standard input
     std::string output;  // empty for standard output
 };
 
-// Streams the palette into the header. Bad input or a file that cannot be written: the
-// message on err and status 1; an output file is then left as it was.
+// Streams the palette into the header; repairs and notes as warnings on err. Bad input or a
+// file that cannot be read or written: the message on err and status 1; an output file is
+// then left as it was. With check, writes nothing: 0 when output holds exactly the header,
+// else 1 and why.
 int RunHeader(const HeaderOptions& options, std::FILE* err);
 
-// The include guard for an output path: its file name, sanitized ("colors.h" -> COLORS_H).
+// The include guard for an output path: its file name, character by character as names are
+// sanitized ("colors.h" -> COLORS_H, "東京.h" -> U6771_U4EAC_H).
 std::string GuardForPath(const std::string& path);

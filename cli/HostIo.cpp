@@ -30,15 +30,31 @@ std::FILE* OpenForReading(const std::string& path) {
     return wide.FromUtf8(path.c_str(), ignored) ? _wfopen(wide.Get(), L"rb") : nullptr;
 }
 
+bool IsFolder(const std::string& path) {
+    CWideText wide;
+    long ignored = 0;
+    if (!wide.FromUtf8(path.c_str(), ignored))
+        return false;
+    const DWORD attributes = GetFileAttributesW(wide.Get());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 void UseBinaryMode(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
 #else
+
+#include <sys/stat.h>
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }
 
 std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+bool IsFolder(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 void UseBinaryMode(std::FILE*) {}
 

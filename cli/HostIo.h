@@ -14,5 +14,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // fopen(path, "rb"); errno tells why on failure.
 std::FILE* OpenForReading(const std::string& path);
 
+// Whether path names an existing folder.
+bool IsFolder(const std::string& path);
+
 // No CR LF translation on this stream (Windows); nothing to do on POSIX.
 void UseBinaryMode(std::FILE* stream);

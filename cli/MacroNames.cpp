@@ -1,51 +1,80 @@
 #include "MacroNames.h"
 
+#include "IdentifierRules.h"
+#include "PrintableText.h"
+#include "SanitizedName.h"
+
 namespace {
 
-bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+// The word that names a colour by its position and makes a name start with a letter.
+constexpr char kColourWord[] = "COLOR_";
+
+std::string WrittenAs(const std::string& macro) { return "; written as " + macro; }
 
 } // namespace
 
-bool IsCIdentifier(std::string_view text) {
-    if (text.empty() || IsAsciiDigit(text[0]))
-        return false;
-    for (char c : text)
-        if (!IsAsciiAlpha(c) && !IsAsciiDigit(c) && c != '_')
+bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
+                        std::string& error) const {
+    const std::string byPosition = m_prefix + kColourWord + std::to_string(entry.index);
+    if (entry.name.empty()) {
+        macro = byPosition;
+        if (entry.namedByPosition)
+            return true; // the palette's form has no names
+        if (!m_sanitize) {
+            error = "colour without a name (--sanitize names it " + macro + ")";
             return false;
+        }
+        warnings.push_back("colour without a name" + WrittenAs(macro));
+        return true;
+    }
+    const std::string given = m_prefix + entry.name;
+    const NameProblem problem = FindNameProblem(given, m_rust);
+    if (!m_sanitize) {
+        macro = given;
+        if (problem == NameProblem::None)
+            return true;
+        error = Quoted(given) + " " + DescribeNameProblem(problem) +
+                (problem == NameProblem::NotIdentifier ? " (--sanitize makes one)" : " (--sanitize renames it)");
+        return false;
+    }
+    const std::string sanitized = SanitizedName(entry.name);
+    macro = sanitized.empty() ? byPosition : m_prefix + sanitized;
+    const NameProblem left = FindNameProblem(macro, m_rust);
+    if (left != NameProblem::None)
+        macro = m_prefix + kColourWord + sanitized; // a leading digit, NULL, EOF, TRUE, ...
+    if (problem != NameProblem::None)
+        warnings.push_back(Quoted(given) + " " + DescribeNameProblem(problem) + WrittenAs(macro));
+    else if (left != NameProblem::None)
+        warnings.push_back(Quoted(given) + " becomes " + m_prefix + sanitized + ", which " +
+                           DescribeNameProblem(left) + WrittenAs(macro));
     return true;
 }
 
-std::string SanitizeName(std::string_view name) {
-    std::string result;
-    result.reserve(name.size() + 1);
-    if (!name.empty() && IsAsciiDigit(name[0]))
-        result += '_';
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z')
-            result += static_cast<char>(c - 'a' + 'A');
-        else if (IsAsciiAlpha(c) || IsAsciiDigit(c))
-            result += c;
-        else
-            result += '_';
+bool MacroNames::MakeUnique(long line, std::string& macro, std::vector<std::string>& warnings,
+                            std::string& error) {
+    const auto [first, added] = m_firstLine.emplace(macro, line);
+    if (added)
+        return true;
+    const std::string clash = first->second == kGuardLine
+                                  ? Quoted(macro) + " is the include guard"
+                                  : Quoted(macro) + " given twice (first on line " + std::to_string(first->second);
+    if (!m_sanitize) {
+        error = clash + (first->second == kGuardLine ? " (--sanitize numbers it)" : "; --sanitize numbers it)");
+        return false;
     }
-    return result;
+    std::string numbered;
+    const char* separator = macro.back() == '_' ? "" : "_"; // never a reserved "__"
+    for (unsigned long n = 2;; ++n) {
+        numbered = macro + separator + std::to_string(n);
+        if (m_firstLine.emplace(numbered, line).second)
+            break;
+    }
+    warnings.push_back(clash + (first->second == kGuardLine ? "" : ")") + WrittenAs(numbered));
+    macro = numbered;
+    return true;
 }
 
-bool MacroNames::Take(std::string_view name, long line, std::string& macro, std::string& error) {
-    macro = m_prefix;
-    if (m_sanitize)
-        macro += SanitizeName(name);
-    else
-        macro += name;
-    if (!IsCIdentifier(macro)) {
-        error = "'" + macro + "' is not a C identifier (--sanitize makes one)";
-        return false;
-    }
-    const auto [it, added] = m_firstLine.emplace(macro, line);
-    if (!added) {
-        error = "'" + macro + "' given twice (first on line " + std::to_string(it->second) + ")";
-        return false;
-    }
-    return true;
+bool MacroNames::Take(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
+                      std::string& error) {
+    return Repair(entry, macro, warnings, error) && MakeUnique(entry.line, macro, warnings, error);
 }

@@ -1,27 +1,37 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include "PaletteReader.h"
 
-// Turns palette names into macro names and refuses the ones a header cannot hold. Remembers
-// every name it has handed out (memory grows with the number of distinct names, not with
-// the palette data).
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Turns palette names into macro names that are safe in C and C++ (and Rust). Without
+// sanitizing, a name that needs a repair is refused with a message that names the option;
+// with it, the name is repaired and each repair is reported as a warning. Remembers every
+// name handed out (memory grows with the number of distinct names, not the palette data).
 class MacroNames {
 public:
-    MacroNames(std::string prefix, bool sanitize) : m_prefix(std::move(prefix)), m_sanitize(sanitize) {}
+    MacroNames(std::string prefix, bool sanitize, bool rust = false)
+        : m_prefix(std::move(prefix)), m_sanitize(sanitize), m_rust(rust) {}
 
-    // The macro for the palette name given on line; false with error set when it is not a C
-    // identifier or was handed out before.
-    bool Take(std::string_view name, long line, std::string& macro, std::string& error);
+    // Keeps the include guard's name from any colour.
+    void ReserveGuard(const std::string& guard) { m_firstLine.emplace(guard, kGuardLine); }
+
+    // The macro for the entry; warnings gets one text per repair ("what", no location).
+    // false with error set when the name cannot be used as it is and sanitizing is off.
+    bool Take(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
+              std::string& error);
 
 private:
+    static constexpr long kGuardLine = 0;
+
+    bool Repair(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
+                std::string& error) const;
+    bool MakeUnique(long line, std::string& macro, std::vector<std::string>& warnings, std::string& error);
+
     std::string m_prefix;
     bool m_sanitize;
+    bool m_rust;
     std::unordered_map<std::string, long> m_firstLine;
 };
-
-bool IsCIdentifier(std::string_view text);
-
-// Non-alphanumerics to '_', '_' before a leading digit, upper case.
-std::string SanitizeName(std::string_view name);

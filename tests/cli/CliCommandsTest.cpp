@@ -75,9 +75,27 @@ TEST(CliCommands, HelpAndVersion) {
         EXPECT_EQ(r.out.rfind("Usage: tintora-cli code", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("--rule floor|shift|round"), std::string::npos);
     }
-    const CliResult r = RunCli({"--version"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "tintora-cli " + std::string(ProjectVersion()) + kNl);
+    for (const char* option : {"--version", "-V"}) {
+        const CliResult r = RunCli({option});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "tintora-cli " + std::string(ProjectVersion()) + kNl);
+    }
+}
+
+// The usage text fits a terminal of 80 columns, and says every option it takes.
+TEST(CliCommands, HelpFitsEightyColumns) {
+    const std::string help = RunCli({"--help"}).out;
+    std::size_t start = 0, lines = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        EXPECT_LE(line.size() - (!line.empty() && line.back() == '\r'), 80u) << line;
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_GT(lines, 20u);
+    for (const char* option : {"--style", "--check", "--sanitize", "--comment[=rgb|hex]", "-V, --version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 #ifdef _WIN32
@@ -125,9 +143,24 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
         {{"header", "p.txt", "--eol", "cr"}, 2, "tintora-cli: --eol takes lf or crlf, not 'cr'"},
         {{"header", "p.txt", "--prefix", "9_"}, 2, "tintora-cli: --prefix '9_' cannot start a C identifier"},
         {{"header", "p.txt", "--guard=A-B", "-o", "x.h"}, 2, "tintora-cli: --guard 'A-B' is not a C identifier"},
+        {{"header", "p.txt", "--guard=_COLORS_H", "-o", "x.h"}, 2,
+         "tintora-cli: --guard '_COLORS_H' is reserved in C and C++ (a leading '_' or '__')"},
+        {{"header", "p.txt", "--guard=EOF", "-o", "x.h"}, 2, "tintora-cli: --guard 'EOF' is a name of the C library"},
+        {{"header", "p.txt", "--prefix", "_LCD"}, 2,
+         "tintora-cli: --prefix '_LCD' would make every name reserved (a leading '_' or '__')"},
+        {{"header", "p.txt", "--prefix", "LCD__"}, 2,
+         "tintora-cli: --prefix 'LCD__' would make every name reserved (a leading '_' or '__')"},
+        {{"header", "p.txt", "--style", "c"}, 2,
+         "tintora-cli: --style takes define, const, constexpr, enum or rust, not 'c'"},
+        {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"}, 2,
+         "tintora-cli: --guard does not go with --style rust (Rust has no include guards)"},
+        {{"header", "p.txt", "--comment=octal"}, 2, "tintora-cli: --comment takes rgb or hex, not 'octal'"},
+        {{"header", "p.txt", "--check"}, 2, "tintora-cli: --check needs -o FILE, the header to compare"},
+        {{"head\x1B[2Jer"}, 2, "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode or header)"},
         {{"header", "p.txt", "--guard"}, 2,
          "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard output"},
         {{"code", "#00000G"}, 1, "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#00\r00"}, 1, "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {{"code", "#000000", "1,2,300"}, 1, "tintora-cli: channel value 300 is above 255"},
         {{"decode", "0x10000"}, 1, "tintora-cli: '0x10000' is not a 16-bit code (0xHHHH or HHHH)"},
     };

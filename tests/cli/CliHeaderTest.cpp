@@ -25,7 +25,7 @@ struct Colour {
 // command line from a palette in each form.
 const Colour kShared[] = {
     {"RED", 255, 0, 0},     {"NAVY", 0, 0, 128},    {"Grey_50", 128, 128, 128}, {"mixed", 18, 52, 86},
-    {"_dark", 8, 4, 8},     {"dark1", 9, 5, 9},     {"near_white", 254, 254, 254}, {"WHITE", 255, 255, 255},
+    {"dark0", 8, 4, 8},     {"dark1", 9, 5, 9},     {"near_white", 254, 254, 254}, {"WHITE", 255, 255, 255},
 };
 
 std::string PlainPalette(const std::vector<Colour>& colours) {
@@ -68,7 +68,7 @@ TEST_F(CliHeader, BytesEqualTheWindowProgramsSaveOfTheSameEntries) {
     const std::string saved = dir.File("saved.h");
     WriteHeaderFile(saved.c_str(), table);
     const std::string expected = ReadBytes(saved);
-    ASSERT_EQ(expected.size(), 8 * 18 + std::string("REDNAVYGrey_50mixed_darkdark1near_whiteWHITE").size());
+    ASSERT_EQ(expected.size(), 8 * 18 + std::string("REDNAVYGrey_50mixeddark0dark1near_whiteWHITE").size());
 
     for (const std::string& form : {PlainPalette(colours), GimpPalette(colours)}) {
         const CliResult toFile = Header(form, {"-o", output});
@@ -135,8 +135,10 @@ TEST_F(CliHeader, SanitizedNamesAndAGuardFromTheFileName) {
                                {"--sanitize", "--guard", "-o", out});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadBytes(out), "#ifndef LCD_COLORS_H\r\n#define LCD_COLORS_H\r\n\r\n"
-                              "#define DARK_RED  0xF800\r\n#define _2ND_NAVY  0x000F\r\n\r\n"
+                              "#define DARK_RED  0xF800\r\n#define COLOR_2ND_NAVY  0x000F\r\n\r\n"
                               "#endif /* LCD_COLORS_H */\r\n");
+    EXPECT_EQ(r.err, palette + ":2: warning: 'dark red' is not a C identifier; written as DARK_RED" + kNl + palette +
+                         ":3: warning: '2nd navy' is not a C identifier; written as COLOR_2ND_NAVY" + kNl);
 }
 
 struct BadInput {
@@ -154,8 +156,14 @@ TEST_F(CliHeader, BadInputChangesNothing) {
         {"GIMP Palette\n255 0 0\tRed\n0 300 0\tGreen\n", {}, "3: channel value 300 is above 255"},
         {"GIMP Palette\n255 0 0\tdark red\n", {}, "2: 'dark red' is not a C identifier (--sanitize makes one)"},
         {"1st #000000\n", {}, "1: '1st' is not a C identifier (--sanitize makes one)"},
-        {"RED #FF0000\n// again\nRED #FE0000\n", {}, "3: 'RED' given twice (first on line 1)"},
-        {"dark-red #800000\nDARK_RED #800000\n", {"--sanitize"}, "2: 'DARK_RED' given twice (first on line 1)"},
+        {"RED #FF0000\n// again\nRED #FE0000\n", {}, "3: 'RED' given twice (first on line 1; --sanitize numbers it)"},
+        {"GIMP Palette\n1 2 3\n", {}, "2: colour without a name (--sanitize names it COLOR_0)"},
+        {"int 1,2,3\n", {}, "1: 'int' is a keyword (--sanitize renames it)"},
+        {"NULL 1,2,3\n", {}, "1: 'NULL' is a name of the C library (--sanitize renames it)"},
+        {"_dark 1,2,3\n", {}, "1: '_dark' is reserved in C and C++ (a leading '_' or '__') (--sanitize renames it)"},
+        {"GIMP Palette\n1 2 3 x\x1B]0;owned\x07\n", {},
+         "2: 'x\\x1B]0;owned\\x07' is not a C identifier (--sanitize makes one)"},
+        {"COLORS_H 1,2,3\n", {"--guard"}, "1: 'COLORS_H' is the include guard (--sanitize numbers it)"},
     };
     const std::string old = "#define OLD  0x1234\r\n";
     for (const BadInput& c : cases) {
@@ -184,7 +192,7 @@ TEST_F(CliHeader, BadInputChangesNothing) {
 TEST_F(CliHeader, BadInputOnStandardInputIsReportedAsStdin) {
     const CliResult r = RunCli({"header", "-"}, "RED #FF0000\nRED #FF0000\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "<stdin>:2: 'RED' given twice (first on line 1)" + kNl);
+    EXPECT_EQ(r.err, "<stdin>:2: 'RED' given twice (first on line 1; --sanitize numbers it)" + kNl);
 }
 
 TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {

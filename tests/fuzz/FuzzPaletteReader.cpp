@@ -1,6 +1,8 @@
-// The palette reader and the name checks of tintora-cli on any bytes: no crash, no leak, and
-// every entry or error tied to a real line of the input.
+// The palette reader and the name checks of tintora-cli on any bytes: no crash, no leak,
+// every entry or error tied to a real line of the input, and every macro a safe identifier
+// given once; with sanitizing, no name is refused.
 #include "HeaderFile.h"
+#include "IdentifierRules.h"
 #include "MacroNames.h"
 #include "PaletteReader.h"
 
@@ -18,13 +20,16 @@ namespace {
     std::abort();
 }
 
+// Lines end in LF, CR LF or CR, as the reader takes them.
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\n', start);
+        const std::size_t end = bytes.find_first_of("\r\n", start);
         lines.push_back(bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos)
+            break;
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }
@@ -45,10 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!in)
         return 0; // fmemopen refuses a zero-length buffer
     PaletteReader reader(in, "p");
-    MacroNames names((flags & 16) ? "P_" : "", (flags & 32) != 0);
+    const bool sanitize = (flags & 32) != 0;
+    MacroNames names((flags & 16) ? "P_" : "", sanitize, (flags & 64) != 0);
     std::set<std::string> seen;
     PaletteEntry entry;
     std::string macro, error;
+    std::vector<std::string> warnings;
     long lastLine = 0;
     while (reader.Next(entry)) {
         if (entry.line <= lastLine || entry.line > static_cast<long>(lines.size()))
@@ -58,12 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("entry name not on its line", entry.line);
         if (entry.colour.r > 255 || entry.colour.g > 255 || entry.colour.b > 255)
             Fail("channel above 255 accepted", entry.line);
-        if (!names.Take(entry.name, entry.line, macro, error)) {
+        warnings.clear();
+        if (!names.Take(entry, macro, warnings, error)) {
+            if (sanitize)
+                Fail("a name refused under sanitizing", entry.line);
             reader.Fail(entry.line, error);
             break;
         }
-        if (!IsCIdentifier(macro) || !seen.insert(macro).second)
-            Fail("macro not an identifier or given twice", entry.line);
+        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None || !seen.insert(macro).second)
+            Fail("macro not a safe identifier or given twice", entry.line);
         const CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
                                               EncodeColor(entry.colour, rule, layout));
         if (line.GetLength() != static_cast<int>(macro.size()) + 17)

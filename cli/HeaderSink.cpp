@@ -1,0 +1,65 @@
+#include "HeaderSink.h"
+
+#include "CStdioFile.h"
+#include "HostIo.h"
+
+#include <cstdio>
+
+namespace {
+
+class FileSink : public HeaderSink {
+public:
+    FileSink(const std::string& path, bool crlf)
+        : m_file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite |
+                                   (crlf ? 0u : unsigned{CStdioFile::typeBinary})) {}
+    void Write(const std::string& text) override { m_file.WriteString(text.c_str()); }
+    void Finish() override { m_file.Close(); }
+
+private:
+    CStdioFile m_file;
+};
+
+class StdoutSink : public HeaderSink {
+public:
+    explicit StdoutSink(bool crlf) : m_crlf(crlf) { UseBinaryMode(stdout); }
+    void Write(const std::string& text) override {
+        for (char c : text) {
+            if (c == '\n' && m_crlf)
+                std::putc('\r', stdout);
+            std::putc(c, stdout);
+        }
+    }
+    void Finish() override { std::fflush(stdout); }
+
+private:
+    bool m_crlf;
+};
+
+class MemorySink : public HeaderSink {
+public:
+    MemorySink(bool crlf, std::string& bytes) : m_crlf(crlf), m_bytes(bytes) {}
+    void Write(const std::string& text) override {
+        for (char c : text) {
+            if (c == '\n' && m_crlf)
+                m_bytes += '\r';
+            m_bytes += c;
+        }
+    }
+    void Finish() override {}
+
+private:
+    bool m_crlf;
+    std::string& m_bytes;
+};
+
+} // namespace
+
+std::unique_ptr<HeaderSink> MakeFileSink(const std::string& path, bool crlf) {
+    return std::make_unique<FileSink>(path, crlf);
+}
+
+std::unique_ptr<HeaderSink> MakeStdoutSink(bool crlf) { return std::make_unique<StdoutSink>(crlf); }
+
+std::unique_ptr<HeaderSink> MakeMemorySink(bool crlf, std::string& bytes) {
+    return std::make_unique<MemorySink>(crlf, bytes);
+}

@@ -1,0 +1,110 @@
+#include "PaletteLines.h"
+
+#include "ColourText.h"
+#include "PrintableText.h"
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The next run of non-blank characters; text keeps what follows it.
+std::string_view TakeWord(std::string_view& text) {
+    text = TrimSpaces(text);
+    std::size_t end = 0;
+    while (end < text.size() && !IsSpace(text[end]))
+        ++end;
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end);
+    return word;
+}
+
+// Where a trailing "R, G, B" starts (spaces allowed around the commas), or npos.
+std::size_t TrailingTripleStart(std::string_view text) {
+    std::size_t pos = text.size();
+    for (int field = 0; field < 3; ++field) {
+        while (pos > 0 && IsSpace(text[pos - 1]))
+            --pos;
+        const std::size_t end = pos;
+        while (pos > 0 && IsDigit(text[pos - 1]))
+            --pos;
+        if (pos == end)
+            return std::string_view::npos;
+        if (field == 2)
+            break;
+        while (pos > 0 && IsSpace(text[pos - 1]))
+            --pos;
+        if (pos == 0 || text[pos - 1] != ',')
+            return std::string_view::npos;
+        --pos;
+    }
+    return pos;
+}
+
+} // namespace
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, unsigned& alpha,
+                         std::string_view& name, std::string& error) {
+    std::string_view rest = line;
+    unsigned values[4] = {0, 0, 0, 255};
+    const int count = withAlpha ? 4 : 3;
+    const char* expected = withAlpha ? "expected 'R G B A name', got " : "expected 'R G B name', got ";
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = TakeWord(rest);
+        if (!ParseChannel(word, values[i])) {
+            error = expected + Quoted(TrimSpaces(line));
+            return false;
+        }
+        if (values[i] > 255) {
+            error = (i == 3 ? "alpha value " : "channel value ") + std::string(word) + " is above 255";
+            return false;
+        }
+    }
+    if (!rest.empty() && !IsSpace(rest.front())) {
+        error = expected + Quoted(TrimSpaces(line));
+        return false;
+    }
+    colour = {values[0], values[1], values[2]};
+    alpha = values[3];
+    name = TrimSpaces(rest);
+    return true;
+}
+
+bool ParseNameAndColour(std::string_view line, std::string_view& name, Rgb888& colour, std::string& error) {
+    const std::string_view text = TrimSpaces(line);
+    std::size_t colourStart = TrailingTripleStart(text);
+    if (colourStart == std::string_view::npos) {
+        colourStart = text.size();
+        while (colourStart > 0 && !IsSpace(text[colourStart - 1]))
+            --colourStart;
+    }
+    name = TrimSpaces(text.substr(0, colourStart));
+    if (name.empty()) {
+        error = "expected 'NAME COLOUR', got " + Quoted(text);
+        return false;
+    }
+    return ParseColour(text.substr(colourStart), colour, error);
+}
+
+bool ParseHexWord(std::string_view word, std::size_t digits, unsigned& value) {
+    if (word.size() != digits)
+        return false;
+    value = 0;
+    for (char c : word) {
+        unsigned d;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
+        value = value * 16 + d;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+# Headers from real palettes compile as C99 and C++17 with -Wall -Wextra -Werror: the headers
+# of several palettes in one translation unit, each included twice, before and after the C
+# library's headers; every style holds the same codes as the default #define lines.
+# Run with cmake -DCLI= -DFIXTURES= -DWORK= -DCC= -DCXX= [-DRUSTC=] -P CompileRealPalettes.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed: ${ARGN}\n${out}")
+    endif()
+endfunction()
+
+# NAME -> code pairs of a header, as "NAME=0x1234;..."
+function(codes_of file pattern result)
+    file(STRINGS ${file} lines REGEX "${pattern}")
+    set(pairs)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "${pattern}" "\\1=\\2" pair "${line}")
+        list(APPEND pairs "${pair}")
+    endforeach()
+    set(${result} "${pairs}" PARENT_SCOPE)
+endfunction()
+
+set(palettes Blues.gpl Greys16.gpl Gnome_Palette.gpl MATLAB-Jet-72.gpl rgb.txt)
+set(library_headers "#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n#include <math.h>\n#include <stdint.h>\n#include <limits.h>\n")
+set(c_unit "${library_headers}")
+set(cxx_unit "${library_headers}#include <cstdint>\n")
+set(index 0)
+foreach(palette IN LISTS palettes)
+    math(EXPR index "${index} + 1")
+    # A prefix of its own per palette: the palettes share names (GREY0, COLOR_1, ...).
+    set(prefix P${index}_)
+    foreach(style define const constexpr enum rust)
+        set(out ${WORK}/${style}${index}.h)
+        set(guard --guard)
+        if(style STREQUAL "rust")
+            set(out ${WORK}/${style}${index}.rs)
+            set(guard)
+        endif()
+        string(TOUPPER ${style} upper) # Rust wants constants in upper case
+        run(${CLI} header ${FIXTURES}/debian/${palette} --sanitize ${guard} --style ${style}
+            --prefix ${prefix}${upper}_ -o ${out})
+    endforeach()
+    foreach(style define const enum)
+        string(APPEND c_unit "#include \"define${index}.h\"\n" "#include \"${style}${index}.h\"\n"
+                             "#include \"${style}${index}.h\"\n")
+    endforeach()
+    string(APPEND cxx_unit "#include \"constexpr${index}.h\"\n#include \"constexpr${index}.h\"\n")
+
+    # Every style holds the codes of the #define lines, name for name.
+    codes_of(${WORK}/define${index}.h "^#define ${prefix}DEFINE_([A-Z0-9_]+)  (0x[0-9A-F]+)" wanted)
+    list(LENGTH wanted count)
+    if(count LESS 3)
+        message(FATAL_ERROR "${palette}: only ${count} colours in the header")
+    endif()
+    codes_of(${WORK}/const${index}.h "^static const uint16_t ${prefix}CONST_([A-Z0-9_]+) = (0x[0-9A-F]+);" const)
+    codes_of(${WORK}/constexpr${index}.h "^constexpr std::uint16_t ${prefix}CONSTEXPR_([A-Z0-9_]+) = (0x[0-9A-F]+);" constexpr)
+    codes_of(${WORK}/enum${index}.h "^    ${prefix}ENUM_([A-Z0-9_]+) = (0x[0-9A-F]+)," enum)
+    codes_of(${WORK}/rust${index}.rs "^pub const ${prefix}RUST_([A-Z0-9_]+): u16 = (0x[0-9A-F]+);" rust)
+    foreach(style const constexpr enum rust)
+        if(NOT "${${style}}" STREQUAL "${wanted}")
+            message(FATAL_ERROR "${palette}: --style ${style} holds other codes:\n${${style}}\nnot\n${wanted}")
+        endif()
+    endforeach()
+    foreach(pair IN LISTS wanted)
+        string(REPLACE "=" ";" name_code "${pair}")
+        list(GET name_code 0 name)
+        string(APPEND cxx_unit "static_assert(${prefix}DEFINE_${name} == ${prefix}CONSTEXPR_${name} && "
+                               "${prefix}DEFINE_${name} == ${prefix}ENUM_${name} && "
+                               "${prefix}DEFINE_${name} == ${prefix}CONST_${name}, \"${name}\");\n")
+    endforeach()
+    string(PREPEND cxx_unit "#include \"define${index}.h\"\n#include \"const${index}.h\"\n#include \"enum${index}.h\"\n")
+endforeach()
+
+string(APPEND c_unit "int main(void) { return 0; }\n")
+string(APPEND cxx_unit "int main() { return 0; }\n")
+file(WRITE ${WORK}/unit.c "${c_unit}")
+file(WRITE ${WORK}/unit.cpp "${cxx_unit}")
+run(${CC} -std=c99 -Wall -Wextra -Werror -I${WORK} -c ${WORK}/unit.c -o ${WORK}/unit_c.o)
+run(${CXX} -std=c++17 -Wall -Wextra -Werror -I${WORK} -c ${WORK}/unit.cpp -o ${WORK}/unit_cpp.o)
+
+if(RUSTC)
+    set(crate "")
+    foreach(i RANGE 1 ${index})
+        string(APPEND crate "pub mod p${i} { include!(\"rust${i}.rs\"); }\n")
+    endforeach()
+    file(WRITE ${WORK}/colors.rs "${crate}")
+    run(${RUSTC} --edition 2021 --crate-type lib -D warnings --out-dir ${WORK} ${WORK}/colors.rs)
+endif()

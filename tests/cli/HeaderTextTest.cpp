@@ -1,0 +1,73 @@
+// The header's text in each style, with and without guard and comment.
+#include "HeaderText.h"
+
+#include "ColorCode.h"
+#include "HeaderFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string TwoColours(HeaderStyle style, CommentForm comment, const std::string& guard) {
+    HeaderText text(style, comment, guard);
+    std::string out = text.Begin();
+    out += text.Entry("RED", 0xF800, {255, 0, 0});
+    out += text.Entry("NAVY", 0x000F, {0, 0, 128});
+    return out + text.End();
+}
+
+TEST(HeaderText, EveryStyle) {
+    const struct {
+        HeaderStyle style;
+        CommentForm comment;
+        const char* guard;
+        const char* text;
+    } cases[] = {
+        {HeaderStyle::Define, CommentForm::None, "", "#define RED  0xF800\n#define NAVY  0x000F\n"},
+        {HeaderStyle::Define, CommentForm::Decimal, "G",
+         "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, 0, 128 */\n\n"
+         "#endif /* G */\n"},
+        {HeaderStyle::Const, CommentForm::Hex, "",
+         "#include <stdint.h>\n\nstatic const uint16_t RED = 0xF800; /* #FF0000 */\n"
+         "static const uint16_t NAVY = 0x000F; /* #000080 */\n"},
+        {HeaderStyle::Constexpr, CommentForm::None, "G",
+         "#ifndef G\n#define G\n\n#include <cstdint>\n\nconstexpr std::uint16_t RED = 0xF800;\n"
+         "constexpr std::uint16_t NAVY = 0x000F;\n\n#endif /* G */\n"},
+        {HeaderStyle::Enum, CommentForm::Hex, "",
+         "enum {\n    RED = 0xF800, /* #FF0000 */\n    NAVY = 0x000F, /* #000080 */\n};\n"},
+        {HeaderStyle::Rust, CommentForm::None, "", "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TwoColours(c.style, c.comment, c.guard), c.text);
+}
+
+TEST(HeaderText, DefineLinesAreTheWindowProgramsLines) {
+    HeaderText text(HeaderStyle::Define, CommentForm::None, "");
+    for (unsigned colour : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
+        const Rgb888 c{colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16};
+        const std::uint16_t code = ColorToCode(colour);
+        EXPECT_EQ(text.Entry("Name_1", code, c), std::string(FormatHeaderLine("Name_1", code)));
+    }
+}
+
+TEST(HeaderText, AnEmptyPaletteMakesNoEmptyEnum) {
+    for (HeaderStyle style : {HeaderStyle::Define, HeaderStyle::Enum, HeaderStyle::Rust}) {
+        HeaderText text(style, CommentForm::None, "");
+        EXPECT_EQ(text.Begin() + text.End(), "");
+    }
+}
+
+TEST(HeaderText, StyleWords) {
+    HeaderStyle style = HeaderStyle::Define;
+    EXPECT_TRUE(ParseHeaderStyle("rust", style));
+    EXPECT_EQ(style, HeaderStyle::Rust);
+    EXPECT_TRUE(ParseHeaderStyle("constexpr", style));
+    EXPECT_EQ(style, HeaderStyle::Constexpr);
+    EXPECT_FALSE(ParseHeaderStyle("Define", style));
+    EXPECT_FALSE(ParseHeaderStyle("", style));
+    EXPECT_EQ(style, HeaderStyle::Constexpr);
+}
+
+} // namespace
