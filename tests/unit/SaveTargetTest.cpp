@@ -2,6 +2,7 @@
 // stay links, devices and FIFOs are written where they are and never locked, and a file's
 // other names keep what they held. Natively and under Wine, as far as each can make the case.
 #include "CStdioFile.h"
+#include "FileBackend.h"
 
 #include "FileLinks.h"
 #include "ScratchDir.h"
@@ -318,6 +319,24 @@ TEST(SaveTargetPath, ARelativePathIsTakenAtOpen) {
     ASSERT_EQ(chdir(old), 0);
     EXPECT_EQ(ReadBytes(first.File("colors.h")), kNewInFile);
     EXPECT_TRUE(second.Names().empty());
+}
+
+// Only a lack of room makes a failed write a full disk; the rest are input/output errors.
+TEST(SaveTargetFailure, OnlyALackOfRoomIsADiskFull) {
+    const struct {
+        long error;
+        bool outOfSpace;
+    } cases[] = {
+#ifdef _WIN32
+        {112, true}, {39, true}, {1295, true}, // disk full, handle disk full, quota exceeded
+        {29, false}, {31, false}, {1117, false}, {232, false}, {5, false},
+#else
+        {ENOSPC, true}, {EDQUOT, true}, {EFBIG, true},
+        {EIO, false}, {EPIPE, false}, {EACCES, false}, {EINVAL, false},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileBackend::IsOutOfSpace(c.error), c.outOfSpace) << "error " << c.error;
 }
 
 #ifndef _WIN32
