@@ -3,6 +3,9 @@
 #ifdef _WIN32
 #include "FullDevice.h"
 
+// CreateSymbolicLinkW came with Vista.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
 #include <windows.h>
 
 #include <filesystem>
