@@ -234,6 +234,13 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
 
     const std::string bytes = ReadBytes(target);
     EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile()) << "a file of " << bytes.size() << " bytes";
+    // What the save left behind is hidden and says whose it is.
+    for (const std::string& name : dir.Names()) {
+        if (name == "colors.h")
+            continue;
+        EXPECT_NE(name.find("colors.h.tintora"), std::string::npos) << name;
+        EXPECT_TRUE(GetFileAttributesW(Widen(dir.File(name)).c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
+    }
 }
 
 // Every character the user typed reaches the file system; a look-alike folder stays empty.
