@@ -14,18 +14,22 @@ namespace {
 
 std::wstring Wide(const std::string& utf8) { return std::filesystem::u8path(utf8).wstring(); }
 
-// Runs a Unix program from a Windows one, as Wine can, and waits for it.
-std::string RunUnix(const std::string& commandLine) {
-    std::wstring line = Wide(commandLine);
+// Runs a Unix shell command from a Windows program, as Wine can. Wine gives no handle to wait
+// on, so the command leaves a mark when done and this waits for the mark.
+std::string RunUnix(const std::string& command, const std::string& mark, const std::string& unixMark) {
+    std::wstring line = Wide("/bin/sh -c \"" + command + " && : > '" + unixMark + "'\"");
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
-        return "cannot run " + commandLine;
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+        return "cannot run " + command;
+    for (int waited = 0; GetFileAttributesW(Wide(mark).c_str()) == INVALID_FILE_ATTRIBUTES; waited += 10) {
+        if (waited > 10000)
+            return "no result from " + command;
+        Sleep(10);
+    }
+    DeleteFileW(Wide(mark).c_str());
     return "";
 }
 
@@ -48,7 +52,7 @@ std::string MakeSymbolicLink(const std::string& text, const std::string& link) {
         const std::string unixLink = UnixPathOf(link);
         if (unixLink.empty())
             return "Wine gives no Unix path for " + link;
-        return RunUnix("/bin/ln -s '" + text + "' '" + unixLink + "'");
+        return RunUnix("ln -s '" + text + "' '" + unixLink + "'", link + ".made", unixLink + ".made");
     }
     std::wstring target = Wide(text);
     for (wchar_t& c : target)
