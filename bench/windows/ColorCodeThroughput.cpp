@@ -1,5 +1,5 @@
-// ColorToCode over every 24-bit colour, built as the exe is (i686, -Os), run under Wine: the
-// code runs natively there, so the figure is the processor's. Prints colours per ns, the
+// ColorToCode over every 24-bit colour, built as the exe is (-Os, i686 or x86-64), run under
+// Wine: the code runs natively there, so the figure is the processor's. Prints colours per ns, the
 // median of the repetitions: stored into a 32 MiB table, and folded into a checksum only.
 #include "ColorCode.h"
 
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         sink = sink + codes[kColours / 3];
     });
     const double checksum = MedianColoursPerNs(repetitions, [&] { sink = sink + SumAll(); });
-    std::printf("ColorToCode, i686 -Os, all 2^24 colours, median of %d: stored %.2f colours/ns, "
+    std::printf("ColorToCode, %s -Os, all 2^24 colours, median of %d: stored %.2f colours/ns, "
                 "checksum %.2f colours/ns (target >= 1)\n",
-                repetitions, stored, checksum);
+                sizeof(void*) == 8 ? "x86-64" : "i686", repetitions, stored, checksum);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <tlhelp32.h>
+
 #include <sstream>
 
 namespace e2e {
@@ -31,6 +33,23 @@ DWORD RunRemote(HANDLE process, LPTHREAD_START_ROUTINE fn, LPVOID arg) {
     if (thread.h && WaitForSingleObject(thread.h, kTimeoutMs) == WAIT_OBJECT_0)
         GetExitCodeThread(thread.h, &code);
     return code;
+}
+
+// Where the process has loaded the module of this file name, or null. A thread's exit code
+// holds only 32 bits of LoadLibraryW's answer, which on x64 is a 64-bit address.
+BYTE* RemoteModule(DWORD pid, const std::wstring& path) {
+    const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid));
+    if (snapshot.h == INVALID_HANDLE_VALUE) {
+        snapshot.h = nullptr;
+        return nullptr;
+    }
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32FirstW(snapshot.h, &module); more; more = Module32NextW(snapshot.h, &module))
+        if (_wcsicmp(module.szModule, name.c_str()) == 0)
+            return module.modBaseAddr;
+    return nullptr;
 }
 
 }  // namespace
@@ -65,12 +84,12 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
             reinterpret_cast<void*>(GetProcAddress(kernel32, "LoadLibraryW")));
         auto* freeLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(
             reinterpret_cast<void*>(GetProcAddress(kernel32, "FreeLibrary")));
-        const DWORD remoteModule = RunRemote(process.h, loadLibrary, remotePath);
-        if (remoteModule && remoteModule != static_cast<DWORD>(-1)) {
+        RunRemote(process.h, loadLibrary, remotePath);
+        if (BYTE* remoteModule = RemoteModule(pid, probe)) {
             auto* remoteDump = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-                reinterpret_cast<BYTE*>(static_cast<uintptr_t>(remoteModule)) + offset);
+                reinterpret_cast<void*>(remoteModule + offset));
             count = RunRemote(process.h, remoteDump, hwnd);
-            RunRemote(process.h, freeLibrary, reinterpret_cast<LPVOID>(uintptr_t{remoteModule}));
+            RunRemote(process.h, freeLibrary, remoteModule);
         }
     }
     if (remotePath) VirtualFreeEx(process.h, remotePath, 0, MEM_RELEASE);

@@ -259,8 +259,12 @@ TEST_F(SaveTest, TheFileLandsExactlyWhereThePathPoints) {
 }
 
 // Around the old limit of 260 characters, as far as the system's save dialog takes a typed path.
+// Wine's own dialog (comdlg32, not the program) ends the process from 264 typed characters on
+// in 64-bit programs and from about 268 in 32-bit ones; Windows takes longer paths.
+constexpr std::size_t kLongestTypedPath = sizeof(void*) == 8 ? 263 : 267;
+
 TEST_F(SaveTest, LongPathsAreSaved) {
-    for (std::size_t length : {259u, 260u, 267u}) {
+    for (const std::size_t length : {std::size_t{259}, std::size_t{260}, kLongestTypedPath}) {
         std::string folder = dir.File("long" + std::to_string(length));
         MakeFolder(folder);
         while (folder.size() + 20 < length) {

@@ -1,6 +1,8 @@
 // Checks the resources of the built program file, byte for byte, as Windows
 // reads them. The program is loaded as a data file from the path in the
-// environment variable TINTORA_EXE; nothing of it runs.
+// environment variable TINTORA_EXE; nothing of it runs, so an exe of either
+// architecture can be checked. TINTORA_OTHER_EXE names the other flavour's exe,
+// whose resources must be the same.
 
 #include "ResourceReader.h"
 #include "XmlElements.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -26,12 +29,26 @@ constexpr WORD kGerman = 0x0407;  // German (Germany)
 
 const char* ProgramPath() { return std::getenv("TINTORA_EXE"); }
 
+HMODULE LoadAsData(const char* path) {
+    return path ? LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+}
+
 HMODULE Program() {
-    static const HMODULE module = [] {
-        const char* path = ProgramPath();
-        return path ? LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
-    }();
+    static const HMODULE module = LoadAsData(ProgramPath());
     return module;
+}
+
+// The bytes of one resource, empty when there is none.
+std::vector<std::uint8_t> ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name, WORD language) {
+    HRSRC found = FindResourceExA(module, type, name, language);
+    if (!found)
+        return {};
+    HGLOBAL loaded = LoadResource(module, found);
+    const DWORD size = SizeofResource(module, found);
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
+    if (!data)
+        return {};
+    return std::vector<std::uint8_t>(data, data + size);
 }
 
 class ProgramResources : public testing::Test {
@@ -43,15 +60,7 @@ protected:
 
     // The bytes of one resource in German, empty when there is none.
     static std::vector<std::uint8_t> Bytes(LPCSTR type, LPCSTR name) {
-        HRSRC found = FindResourceExA(Program(), type, name, kGerman);
-        if (!found)
-            return {};
-        HGLOBAL loaded = LoadResource(Program(), found);
-        const DWORD size = SizeofResource(Program(), found);
-        const auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
-        if (!data)
-            return {};
-        return std::vector<std::uint8_t>(data, data + size);
+        return ResourceBytes(Program(), type, name, kGerman);
     }
 
     // A string from its German RT_STRING block.
@@ -541,9 +550,29 @@ const struct {
     {L"assembly/application/windowsSettings/longPathAware", kSettings2016, {}, L"true"},
     {L"assembly/dependency/dependentAssembly/assemblyIdentity", kAsmV1,
      {{L"type", L"win32"}, {L"name", L"Microsoft.Windows.Common-Controls"}, {L"version", L"6.0.0.0"},
-      {L"processorArchitecture", L"x86"}, {L"publicKeyToken", L"6595b64144ccf1df"}, {L"language", L"*"}},
+      {L"publicKeyToken", L"6595b64144ccf1df"}, {L"language", L"*"}},
      nullptr},
 };
+
+// The manifest's name for the machine in the exe's file header, which is what Windows
+// matches it with.
+std::string ManifestArchitectureOf(const char* exe) {
+    std::ifstream file(exe, std::ios::binary);
+    IMAGE_DOS_HEADER dos{};
+    IMAGE_FILE_HEADER header{};
+    DWORD signature = 0;
+    file.read(reinterpret_cast<char*>(&dos), sizeof dos);
+    file.seekg(dos.e_lfanew);
+    file.read(reinterpret_cast<char*>(&signature), sizeof signature);
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    if (!file || dos.e_magic != IMAGE_DOS_SIGNATURE || signature != IMAGE_NT_SIGNATURE)
+        return "(not a program file)";
+    switch (header.Machine) {
+    case IMAGE_FILE_MACHINE_I386: return "x86";
+    case IMAGE_FILE_MACHINE_AMD64: return "amd64";
+    default: return "(machine " + std::to_string(header.Machine) + ")";
+    }
+}
 
 TEST_F(ManifestTest, HoldsEachSettingOnceWhereWindowsLooksForIt) {
     for (const auto& want : kManifestSettings) {
@@ -586,7 +615,20 @@ TEST_F(ManifestTest, NamesTheProgramInItsOwnVersion) {
     EXPECT_EQ(Narrow(identity[0].attributes[L"name"]), "Tintora");
     EXPECT_EQ(Narrow(identity[0].attributes[L"version"]), "1.0.0.1");
     EXPECT_EQ(Narrow(identity[0].attributes[L"type"]), "win32");
-    EXPECT_EQ(Narrow(identity[0].attributes[L"processorArchitecture"]), "x86");
+}
+
+// With another architecture Windows refuses to start the exe, or leaves Common Controls 6 out.
+TEST_F(ManifestTest, NamesTheArchitectureOfItsExe) {
+    const std::string machine = ManifestArchitectureOf(ProgramPath());
+    for (const wchar_t* path :
+         {L"assembly/assemblyIdentity", L"assembly/dependency/dependentAssembly/assemblyIdentity"}) {
+        SCOPED_TRACE(Narrow(path));
+        const std::vector<xml::Element> identity = At(path);
+        ASSERT_EQ(identity.size(), 1u);
+        const auto it = identity[0].attributes.find(L"processorArchitecture");
+        ASSERT_NE(it, identity[0].attributes.end());
+        EXPECT_EQ(Narrow(it->second), machine);
+    }
 }
 
 TEST(ManifestParser, RejectsBytesThatAreNotWellFormed) {
@@ -641,6 +683,45 @@ TEST_F(ProgramResources, EveryResourceIsGermanOnly) {
     for (const auto& [key, languages] : found)
         EXPECT_EQ(languages, std::vector<WORD>{kGerman})
             << "type " << key.first << " name " << key.second;
+}
+
+// ---------------------------------------------------------------- the other flavour
+
+std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The 32-bit and the 64-bit exe are one program: the same resources, byte for byte, but for
+// the architecture that the manifest names.
+TEST(FlavourResources, MatchTheOtherFlavours) {
+    const char* otherPath = std::getenv("TINTORA_OTHER_EXE");
+    if (!otherPath)
+        GTEST_SKIP() << "TINTORA_OTHER_EXE is not set";
+    const HMODULE other = LoadAsData(otherPath);
+    ASSERT_NE(Program(), nullptr) << "cannot load " << (ProgramPath() ? ProgramPath() : "TINTORA_EXE");
+    ASSERT_NE(other, nullptr) << "cannot load " << otherPath << " as a data file (is that flavour built?)";
+
+    Languages ours, theirs;
+    ASSERT_TRUE(EnumResourceTypesA(Program(), CollectType, reinterpret_cast<LONG_PTR>(&ours)));
+    ASSERT_TRUE(EnumResourceTypesA(other, CollectType, reinterpret_cast<LONG_PTR>(&theirs)));
+    EXPECT_EQ(ours, theirs);
+
+    const std::string ourArchitecture = "processorArchitecture=\"" + ManifestArchitectureOf(ProgramPath()) + "\"";
+    const std::string theirArchitecture = "processorArchitecture=\"" + ManifestArchitectureOf(otherPath) + "\"";
+    ASSERT_NE(ourArchitecture, theirArchitecture) << "both exes are of one architecture";
+    for (const auto& [key, languages] : ours) {
+        for (const WORD language : languages) {
+            SCOPED_TRACE("type " + key.first + " name " + key.second);
+            std::string mine = Text(ResourceBytes(Program(), key.first.c_str(), key.second.c_str(), language));
+            const std::string others = Text(ResourceBytes(other, key.first.c_str(), key.second.c_str(), language));
+            ASSERT_FALSE(mine.empty());
+            if (key.first == "#24") {
+                for (size_t at = mine.find(ourArchitecture); at != std::string::npos;
+                     at = mine.find(ourArchitecture, at + theirArchitecture.size()))
+                    mine.replace(at, ourArchitecture.size(), theirArchitecture);
+            }
+            EXPECT_TRUE(mine == others) << "the two exes differ in this resource";
+        }
+    }
+    FreeLibrary(other);
 }
 
 }  // namespace
