@@ -18,6 +18,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <direct.h>
 #define chdir _chdir
 #define getcwd _getcwd
@@ -337,6 +339,32 @@ TEST(SaveTargetFailure, OnlyALackOfRoomIsADiskFull) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileBackend::IsOutOfSpace(c.error), c.outOfSpace) << "error " << c.error;
+}
+
+// Until Close the new bytes wait in a hidden file beside the target, named after it and the
+// program; what takes the target's place is not hidden.
+TEST(SaveTargetPath, TheTemporaryFileIsHiddenAndSaysWhoseItIs) {
+    ScratchDir dir;
+    const std::string target = dir.File("colors.h");
+    CStdioFile file(target.c_str(), kCreate);
+    file.WriteString(std::string(3 * CStdioFile::kBufferSize, 'x').c_str());
+    const std::vector<std::string> names = dir.Names();
+    ASSERT_EQ(names.size(), 1u);
+    const std::string& temp = names[0];
+    EXPECT_NE(temp.find("colors.h"), std::string::npos) << temp;
+    EXPECT_NE(temp.find("tintora"), std::string::npos) << temp;
+#ifdef _WIN32
+    const auto attributes = [](const std::string& path) {
+        return GetFileAttributesW(std::filesystem::u8path(path).wstring().c_str());
+    };
+    EXPECT_TRUE(attributes(dir.File(temp)) & FILE_ATTRIBUTE_HIDDEN) << temp;
+    file.Close();
+    EXPECT_FALSE(attributes(target) & FILE_ATTRIBUTE_HIDDEN);
+#else
+    EXPECT_EQ(temp[0], '.') << temp;
+    file.Close();
+#endif
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"colors.h"});
 }
 
 #ifndef _WIN32
