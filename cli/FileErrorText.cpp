@@ -16,10 +16,10 @@ const char* CauseText(CFileException::Cause cause) {
     case CFileException::hardIO: return "hardware input/output error";
     case CFileException::sharingViolation: return "the file is in use by another program";
     case CFileException::lockViolation: return "the file is locked";
-    case CFileException::diskFull: return "the disk is full or the write failed";
+    case CFileException::diskFull: return "the disk is full, or a quota or size limit is reached";
     case CFileException::genericException: break;
     }
-    return "unexpected error";
+    return "input/output error";
 }
 
 } // namespace

@@ -10,9 +10,10 @@ public:
 
 protected:
     // Id of the string resource with the message; "%1" in it stands for GetMessageArgument(),
-    // a UTF-8 text.
+    // a UTF-8 text, and "%2" for GetMessageNumber() in decimal.
     virtual unsigned int GetMessageId() const = 0;
     virtual const char* GetMessageArgument() const { return ""; }
+    virtual long GetMessageNumber() const { return 0; }
 };
 
 // Raised when memory runs out while the layer builds a string or a window object.

@@ -25,7 +25,8 @@ CFileException::Cause CFileException::OsErrorToCause(long lOsError) {
     case 32: return sharingViolation;  // ERROR_SHARING_VIOLATION
     case 33: return lockViolation;     // ERROR_LOCK_VIOLATION
     case 39:                           // ERROR_HANDLE_DISK_FULL
-    case 112: return diskFull;         // ERROR_DISK_FULL
+    case 112:                          // ERROR_DISK_FULL
+    case 1295: return diskFull;        // ERROR_DISK_QUOTA_EXCEEDED
     default: return genericException;
     }
 }
@@ -47,6 +48,9 @@ CFileException::Cause CFileException::ErrnoToCause(int nErrno) {
     case EBADF: return invalidFile;
     case EIO: return hardIO;
     case EWOULDBLOCK: return sharingViolation;
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
     case ENOSPC:
     case EFBIG: return diskFull;
     default: return genericException;
@@ -68,5 +72,6 @@ unsigned int CFileException::GetMessageId() const {
     case diskFull: return AFX_IDP_FILE_DISKFULL;
     case genericException: break;
     }
-    return AFX_IDP_FILE_GENERIC;
+    // With the system's number the user has something to look up or to pass on.
+    return m_lOsError != 0 ? AFX_IDP_FILE_IO_ERROR : AFX_IDP_FILE_GENERIC;
 }

@@ -34,4 +34,5 @@ public:
 protected:
     unsigned int GetMessageId() const override;
     const char* GetMessageArgument() const override { return m_strFileName; }
+    long GetMessageNumber() const override { return m_lOsError; }
 };

@@ -11,13 +11,14 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
     long osError = 0;
     if ((nOpenFlags & ~typeBinary) != (modeCreate | modeWrite)) {
         osError = 87; // ERROR_INVALID_PARAMETER: only create-for-writing is supported
-    } else if (FileBackend::HoldTarget(pszFileName, m_target, osError)) {
+    } else if (FileBackend::OpenTarget(pszFileName, m_target, osError)) {
         if (m_target.bDirect) {
             m_hFile = m_target.hHeld;
             m_target.hHeld = FileBackend::kInvalid;
         } else {
-            m_hFile = FileBackend::CreateTemporary(pszFileName, m_target, m_strTempPath, osError);
-            if (m_hFile == FileBackend::kInvalid)
+            m_hFile = FileBackend::CreateTemporary(m_target, m_tempPath, osError);
+            m_bTemporary = m_hFile != FileBackend::kInvalid;
+            if (!m_bTemporary)
                 FileBackend::Release(m_target);
         }
     }
@@ -29,7 +30,6 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
         }
         return false;
     }
-    m_strFileName = pszFileName;
     m_nUsed = 0;
     m_bBinary = (nOpenFlags & typeBinary) != 0;
     return true;
@@ -55,30 +55,30 @@ void CStdioFile::Close() {
     long osError = 0;
     const FileBackend::Handle h = m_hFile;
     m_hFile = FileBackend::kInvalid;
-    if (m_strTempPath.IsEmpty()) {
+    if (!m_bTemporary) {
         if (!FileBackend::Close(h, osError))
-            Fail(CFileException::diskFull, osError);
+            Fail(WriteFailure(osError), osError);
         return;
     }
-    if (!FileBackend::FlushAndClose(h, osError))
-        Fail(CFileException::diskFull, osError);
+    if (!FileBackend::Finish(h, m_target, osError))
+        Fail(WriteFailure(osError), osError);
     // The target is let go just before the new file takes its place: a held file cannot be
     // replaced.
     FileBackend::Release(m_target);
-    if (!FileBackend::Replace(m_strTempPath, m_strFileName, osError))
+    if (!FileBackend::Replace(m_tempPath, m_target, osError))
         Fail(static_cast<CFileException::Cause>(FileBackend::CauseOf(osError)), osError);
-    m_strTempPath.Empty();
+    m_bTemporary = false;
 }
 
-void CStdioFile::Abort() {
+void CStdioFile::Abort() noexcept {
     if (m_hFile != FileBackend::kInvalid) {
         long ignored = 0;
         FileBackend::Close(m_hFile, ignored);
         m_hFile = FileBackend::kInvalid;
     }
-    if (!m_strTempPath.IsEmpty()) {
-        FileBackend::Remove(m_strTempPath);
-        m_strTempPath.Empty();
+    if (m_bTemporary) {
+        FileBackend::Remove(m_tempPath);
+        m_bTemporary = false;
     }
     FileBackend::Release(m_target);
     m_nUsed = 0;
@@ -87,12 +87,19 @@ void CStdioFile::Abort() {
 void CStdioFile::Flush() {
     long osError = 0;
     if (m_nUsed > 0 && !FileBackend::WriteAll(m_hFile, m_buffer, m_nUsed, osError))
-        Fail(CFileException::diskFull, osError);
+        Fail(WriteFailure(osError), osError);
     m_nUsed = 0;
 }
 
-// Names the full path, worked out only now that a message needs it.
+// Only a lack of room reads as a full disk; any other failure of a write is told as such,
+// with the system's number.
+CFileException::Cause CStdioFile::WriteFailure(long osError) {
+    return FileBackend::IsOutOfSpace(osError) ? CFileException::diskFull
+                                              : CFileException::genericException;
+}
+
 void CStdioFile::Fail(CFileException::Cause cause, long osError) {
+    CFileException error(cause, osError, m_target.strFullPath);
     Abort();
-    throw CFileException(cause, osError, FileBackend::FullPath(m_strFileName));
+    throw error;
 }

@@ -7,9 +7,10 @@
 #include <cstddef>
 
 // Buffered text file, write only: every LF reaches the file as CR LF, on every host, unless
-// opened with typeBinary. Paths are UTF-8. The content goes to a temporary file beside the
-// target and replaces the target only when Close succeeds; a file that is not closed, or
-// fails, leaves the target as it was. Devices are written where they are.
+// opened with typeBinary. Paths are UTF-8. The path is followed to its file once, at Open; the
+// content goes to a temporary file beside that file and replaces it only when Close succeeds,
+// so a link stays a link, and a file that is not closed, or fails, stays as it was. Devices
+// and FIFOs are written where they are.
 class CStdioFile {
 public:
     enum OpenFlags : unsigned int {
@@ -26,28 +27,30 @@ public:
     CStdioFile(const CStdioFile&) = delete;
     CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // modeCreate | modeWrite, optionally | typeBinary: create or replace. An existing target
+    // modeCreate | modeWrite, optionally | typeBinary: create or replace. An existing file
     // is held exclusively until Close. The error names the path as passed.
     bool Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError);
 
-    // Write and close failures raise diskFull with the file's full path; a failure to put the
-    // new file in the target's place raises the cause of the system's error.
+    // Failures raise the file's full path: diskFull when there is no room, else, for a write
+    // or close, genericException with the system's error; a failure to put the new file in
+    // the target's place raises the cause of the system's error.
     void WriteString(const char* psz);
     void Close();
 
-    // Drops what was written and lets go of the target, without raising anything.
-    void Abort();
+    // Drops what was written and lets go of the target; allocates nothing, raises nothing.
+    void Abort() noexcept;
 
     static constexpr std::size_t kBufferSize = 4096;
 
 private:
     void Flush();
+    static CFileException::Cause WriteFailure(long osError);
     [[noreturn]] void Fail(CFileException::Cause cause, long osError);
 
     FileBackend::Handle m_hFile = FileBackend::kInvalid;
     FileBackend::Target m_target;
-    CString m_strFileName;
-    CString m_strTempPath; // empty when writing straight into a device
+    FileBackend::HostPath m_tempPath;
+    bool m_bTemporary = false; // false when writing straight into a device
     std::size_t m_nUsed = 0;
     bool m_bBinary = false;
     char m_buffer[kBufferSize];

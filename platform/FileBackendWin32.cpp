@@ -3,9 +3,14 @@
 #include "CFileException.h"
 #include "WideText.h"
 
+// GetFinalPathNameByHandleW and SetFileInformationByHandle came with Vista, the oldest system
+// the manifest names.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
 #include <windows.h>
 
 #include <cwchar>
+#include <utility>
 
 namespace FileBackend {
 
@@ -56,13 +61,39 @@ CWideText CallForm(const CWideText& full) {
     return form;
 }
 
-bool CallFormOf(const char* pszPath, CWideText& form, long& osError) {
-    CWideText full;
-    if (!FullPathOf(pszPath, full, osError))
-        return false;
-    form = CallForm(full);
-    return true;
+// The final path of an open file or folder, with every link and junction followed, in the
+// long form. A volume without a drive letter has none to give.
+bool FinalPathOf(HANDLE h, CWideText& path) {
+    DWORD room = MAX_PATH;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFinalPathNameByHandleW(h, path.SetLength(room), room,
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return false;
+        if (length < room) {
+            path.SetLength(length);
+            return true;
+        }
+        room = length;
+    }
+    return false;
 }
+
+// A path as messages show it: without the long form's prefix.
+CString Shown(const CWideText& path) {
+    const wchar_t* p = path.Get();
+    CWideText shown;
+    if (std::wcsncmp(p, L"\\\\?\\UNC\\", 8) == 0) {
+        shown.Append(L"\\\\");
+        shown.Append(p + 8);
+    } else {
+        shown.Append(std::wcsncmp(p, L"\\\\?\\", 4) == 0 ? p + 4 : p);
+    }
+    return shown.ToUtf8();
+}
+
+// Where the last part of a full path begins; such a path always has a backslash.
+const wchar_t* NameOf(const CWideText& path) { return std::wcsrchr(path.Get(), L'\\') + 1; }
 
 CWideText Decimal(unsigned long n) {
     wchar_t digits[12];
@@ -80,58 +111,126 @@ CWideText Decimal(unsigned long n) {
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-} // namespace
+// Longest name that still goes into the temporary file's name, leaving room for the rest
+// within the limit of 255 characters.
+constexpr std::size_t kLongestNamed = 200;
 
-bool HoldTarget(const char* pszPath, Target& target, long& osError) {
-    target = Target();
-    CWideText form;
-    if (!CallFormOf(pszPath, form, osError))
+// An absent file is made in the real folder of its path. A name that is there but cannot be
+// opened is a link whose file is missing: the save fails rather than put a file in the link's
+// place. (Windows finds such a link; Wine hides it and says ERROR_NO_MORE_FILES.)
+bool LocateAbsent(const CWideText& full, Target& target, long& osError) {
+    const CWideText form = CallForm(full);
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW(form.Get(), &found);
+    if (find != INVALID_HANDLE_VALUE) {
+        ::FindClose(find);
+        osError = ERROR_FILE_NOT_FOUND;
         return false;
-    // Write access finds read-only files and folders; share mode 0 finds any other opener.
-    HANDLE h = ::CreateFileW(form.Get(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        if (::GetLastError() == ERROR_FILE_NOT_FOUND)
-            return true;
-        return Fail(osError);
     }
-    target.hHeld = reinterpret_cast<Handle>(h);
-    target.bExists = true;
-    // A device (NUL, a port) is written where it is; only files are replaced.
-    target.bDirect = ::GetFileType(h) != FILE_TYPE_DISK;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (::GetFileInformationByHandle(h, &info))
-        target.nKeep = info.dwFileAttributes & kKeptAttributes;
+    if (::GetLastError() == ERROR_NO_MORE_FILES) {
+        osError = ERROR_FILE_NOT_FOUND;
+        return false;
+    }
+    const wchar_t* name = NameOf(full);
+    std::size_t folderLength = static_cast<std::size_t>(name - full.Get());
+    // "C:\" keeps its backslash, any other folder goes without.
+    if (folderLength > 1 && full.Get()[folderLength - 2] != L':')
+        --folderLength;
+    CWideText folder;
+    std::wmemcpy(folder.SetLength(folderLength), full.Get(), folderLength);
+    HANDLE h = ::CreateFileW(CallForm(folder).Get(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        osError = static_cast<long>(error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error);
+        return false;
+    }
+    CWideText real;
+    if (FinalPathOf(h, real)) {
+        if (real.Get()[real.Length() - 1] != L'\\')
+            real.Append(L"\\");
+        real.Append(name);
+        target.path = std::move(real);
+    } else {
+        target.path = CallForm(full);
+    }
+    ::CloseHandle(h);
+    target.strFullPath = Shown(target.path);
     return true;
 }
 
-void Release(Target& target) {
+} // namespace
+
+bool OpenTarget(const char* pszPath, Target& target, long& osError) {
+    target = Target();
+    CWideText full;
+    if (!FullPathOf(pszPath, full, osError))
+        return false;
+    const CWideText form = CallForm(full);
+    // Opened shared first, to learn what it is: a device may have other writers meanwhile.
+    HANDLE h = ::CreateFileW(form.Get(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() != ERROR_FILE_NOT_FOUND)
+            return Fail(osError);
+        return LocateAbsent(full, target, osError);
+    }
+    target.bExists = true;
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        // A device or pipe (NUL, a port) is written where it is; only files are replaced.
+        target.hHeld = reinterpret_cast<Handle>(h);
+        target.bDirect = true;
+        target.strFullPath = full.ToUtf8();
+        return true;
+    }
+    ::CloseHandle(h);
+    // Write access finds read-only files and folders; share mode 0 finds any other opener,
+    // and keeps them out until Release.
+    h = ::CreateFileW(form.Get(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                      nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return Fail(osError);
+    target.hHeld = reinterpret_cast<Handle>(h);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (::GetFileInformationByHandle(h, &info))
+        target.nKeep = info.dwFileAttributes & kKeptAttributes;
+    if (!FinalPathOf(h, target.path))
+        target.path = CallForm(full);
+    target.strFullPath = Shown(target.path);
+    return true;
+}
+
+void Release(Target& target) noexcept {
     if (target.hHeld != kInvalid)
         ::CloseHandle(ToHandle(target.hHeld));
     target.hHeld = kInvalid;
 }
 
-Handle CreateTemporary(const char* pszPath, const Target& target, CString& strTempPath,
-                       long& osError) {
-    CWideText full;
-    if (!FullPathOf(pszPath, full, osError))
-        return kInvalid;
-    const wchar_t* path = full.Get();
-    const wchar_t* slash = std::wcsrchr(path, L'\\');
-    const std::size_t folderLength = slash ? static_cast<std::size_t>(slash - path) + 1 : 0;
-    const DWORD attributes = target.nKeep ? target.nKeep : FILE_ATTRIBUTE_NORMAL;
+Handle CreateTemporary(const Target& target, HostPath& tempPath, long& osError) {
+    const wchar_t* path = target.path.Get();
+    const wchar_t* name = NameOf(target.path);
+    const std::size_t folderLength = static_cast<std::size_t>(name - path);
+    // "colors.h.tintora-save-<process>-<n>.tmp", hidden until Finish: a file left by a killed
+    // save stays out of sight and says whose it is.
+    const bool bNamed = std::wcslen(name) <= kLongestNamed;
     for (unsigned int n = 0; n < 1000; ++n) {
         CWideText temp;
         std::wmemcpy(temp.SetLength(folderLength), path, folderLength);
-        temp.Append(L"~tintora-");
+        if (bNamed) {
+            temp.Append(name);
+            temp.Append(L".");
+        }
+        temp.Append(L"tintora-save-");
         temp.Append(Decimal(::GetCurrentProcessId()).Get());
         temp.Append(L"-");
         temp.Append(Decimal(n).Get());
         temp.Append(L".tmp");
-        HANDLE h = ::CreateFileW(CallForm(temp).Get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 attributes, nullptr);
+        CWideText form = CallForm(temp);
+        HANDLE h = ::CreateFileW(form.Get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_HIDDEN | target.nKeep, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
-            strTempPath = temp.ToUtf8();
+            tempPath = std::move(form);
             return reinterpret_cast<Handle>(h);
         }
         const DWORD error = ::GetLastError();
@@ -159,35 +258,33 @@ bool WriteAll(Handle h, const char* data, std::size_t n, long& osError) {
     return true;
 }
 
-bool FlushAndClose(Handle h, long& osError) {
-    const bool flushed = ::FlushFileBuffers(ToHandle(h)) || Fail(osError);
+bool Finish(Handle h, const Target& target, long& osError) {
+    // The attributes the file will show: those of the file it replaces, not hidden otherwise.
+    FILE_BASIC_INFO basic = {};
+    basic.FileAttributes = target.nKeep ? target.nKeep : FILE_ATTRIBUTE_NORMAL;
+    const bool shown =
+        ::SetFileInformationByHandle(ToHandle(h), FileBasicInfo, &basic, sizeof basic) || Fail(osError);
+    const bool flushed = shown && (::FlushFileBuffers(ToHandle(h)) || Fail(osError));
     const bool closed = ::CloseHandle(ToHandle(h)) || Fail(osError);
-    return flushed && closed;
+    return shown && flushed && closed;
 }
 
-bool Close(Handle h, long& osError) { return ::CloseHandle(ToHandle(h)) || Fail(osError); }
+bool Close(Handle h, long& osError) noexcept { return ::CloseHandle(ToHandle(h)) || Fail(osError); }
 
-bool Replace(const char* pszTempPath, const char* pszPath, long& osError) {
-    // A rename within the folder: the target is the old file or the new one, never a mix.
-    CWideText from, to;
-    return CallFormOf(pszTempPath, from, osError) && CallFormOf(pszPath, to, osError) &&
-           (::MoveFileExW(from.Get(), to.Get(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-            Fail(osError));
+// A rename within the folder: the target is the old file or the new one, never a mix.
+bool Replace(const HostPath& tempPath, const Target& target, long& osError) {
+    return ::MoveFileExW(tempPath.Get(), target.path.Get(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           Fail(osError);
 }
 
-void Remove(const char* pszPath) {
-    CWideText form;
-    long ignored = 0;
-    if (CallFormOf(pszPath, form, ignored))
-        ::DeleteFileW(form.Get());
-}
-
-CString FullPath(const char* pszPath) {
-    CWideText full;
-    long ignored = 0;
-    return FullPathOf(pszPath, full, ignored) ? full.ToUtf8() : CString(pszPath);
-}
+void Remove(const HostPath& tempPath) noexcept { ::DeleteFileW(tempPath.Get()); }
 
 int CauseOf(long osError) { return CFileException::OsErrorToCause(osError); }
+
+bool IsOutOfSpace(long osError) {
+    return osError == ERROR_DISK_FULL || osError == ERROR_HANDLE_DISK_FULL ||
+           osError == 1295; // ERROR_DISK_QUOTA_EXCEEDED
+}
 
 } // namespace FileBackend

@@ -3,6 +3,7 @@
 
 #include "ColorCode.h"
 #include "ColorTable.h"
+#include "FileLinks.h"
 #include "HeaderFile.h"
 #include "ScratchDir.h"
 
@@ -209,6 +210,22 @@ TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {
                                    0),
               0u)
         << unwritable.err;
+}
+
+// A header kept in one place and linked into a firmware tree: the file is made new, the link
+// stays and leads to it.
+TEST_F(CliHeader, OutputThroughALinkReachesItsFile) {
+    MakeFolder(dir.File("shared"));
+    const std::string kept = PathIn(dir.File("shared"), "colors.h");
+    WriteBytes(kept, "old\r\n");
+    const std::string why = MakeSymbolicLink("shared/colors.h", output);
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    const CliResult r = Header("RED #FF0000\n", {"-o", output});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(kept), "#define RED  0xF800\r\n");
+    EXPECT_EQ(ReadBytes(output), "#define RED  0xF800\r\n");
+    EXPECT_EQ(NamesIn(dir.File("shared")), std::vector<std::string>{"colors.h"});
 }
 
 // Arguments and paths reach the file system unchanged, whatever their characters.

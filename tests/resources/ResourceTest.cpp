@@ -215,7 +215,7 @@ TEST_F(ProgramResources, TableFullMessageIsGerman) {
 // The platform's file-error texts: one per cause, each with the file name.
 TEST_F(ProgramResources, PlatformFileErrorTextsNameTheFile) {
     std::set<std::u16string> seen;
-    for (UINT id = 0xF020; id <= 0xF02B; ++id) {
+    for (UINT id = 0xF020; id <= 0xF02C; ++id) {
         SCOPED_TRACE(testing::Message() << "string 0x" << std::hex << id);
         const std::u16string text = String(id);
         const auto at = text.find(u"%1");
@@ -236,6 +236,7 @@ TEST_F(ProgramResources, StringsKeepTheirUmlauts) {
         {0xF025, u"Zugriff auf %1 wurde verweigert."},
         {0xF029, u"Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten."},
         {0xF02B, u"Der Datentr\u00e4ger f\u00fcr %1 ist voll."},
+        {0xF02C, u"Beim Zugriff auf %1 ist ein E/A-Fehler aufgetreten (Systemfehler %2)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(String(c.id), c.text) << std::hex << c.id;

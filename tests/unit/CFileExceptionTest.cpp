@@ -19,6 +19,7 @@ TEST(CFileException, MapsWin32ErrorNumbersToCauses) {
         {82, CFileException::directoryFull},  {29, CFileException::hardIO},
         {32, CFileException::sharingViolation}, {33, CFileException::lockViolation},
         {112, CFileException::diskFull},      {39, CFileException::diskFull},
+        {1295, CFileException::diskFull},
         {87, CFileException::genericException}, {0, CFileException::none},
     };
     for (const Mapping& m : cases)
@@ -32,6 +33,9 @@ TEST(CFileException, MapsErrnoToCauses) {
         {EROFS, CFileException::accessDenied},   {EISDIR, CFileException::accessDenied},
         {EIO, CFileException::hardIO},           {EWOULDBLOCK, CFileException::sharingViolation},
         {ENOSPC, CFileException::diskFull},      {EINVAL, CFileException::genericException},
+#ifdef EDQUOT
+        {EDQUOT, CFileException::diskFull},
+#endif
     };
     for (const Mapping& m : cases)
         EXPECT_EQ(CFileException::ErrnoToCause(static_cast<int>(m.error)), m.cause)

@@ -27,6 +27,10 @@ protected:
     void OnFileError() {
         throw CFileException(CFileException::sharingViolation, 32, "C:\\x\\colors.h");
     }
+    // A write that failed for another reason than room: the box gives the system's number.
+    void OnIoError() {
+        throw CFileException(CFileException::genericException, 1117, "C:\\x\\colors.h");
+    }
     void OnNoMemory() { throw std::bad_alloc(); }
     // A file dialog the system refuses to show: a failure, not a cancel.
     void OnDialogFailure() {
@@ -48,6 +52,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CFirewallDlg, CDialog)
 ON_BN_CLICKED(IDC_FILEERROR, CFirewallDlg::OnFileError)
+ON_BN_CLICKED(IDC_IOERROR, CFirewallDlg::OnIoError)
 ON_BN_CLICKED(IDC_NOMEMORY, CFirewallDlg::OnNoMemory)
 ON_BN_CLICKED(IDC_DIALOGFAILURE, CFirewallDlg::OnDialogFailure)
 ON_BN_CLICKED(IDC_COUNT, CFirewallDlg::OnCount)

@@ -109,6 +109,8 @@ struct Failure {
 const Failure kFailures[] = {
     {"FileError", IDC_FILEERROR,
      L"Beim Zugriff auf C:\\x\\colors.h ist eine Freigabeverletzung aufgetreten."},
+    {"IoError", IDC_IOERROR,
+     L"Beim Zugriff auf C:\\x\\colors.h ist ein E/A-Fehler aufgetreten (Systemfehler 1117)."},
     {"NoMemory", IDC_NOMEMORY, L"Nicht genügend Arbeitsspeicher."},
     {"DialogFailure", IDC_DIALOGFAILURE,
      L"Das Dialogfeld konnte nicht angezeigt werden (Fehlercode 0x0001)."},
