@@ -9,6 +9,7 @@
 #define _WIN32_WINNT 0x0600
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
@@ -245,8 +246,10 @@ Handle CreateTemporary(const Target& target, HostPath& tempPath, long& osError) 
 
 bool WriteAll(Handle h, const char* data, std::size_t n, long& osError) {
     while (n > 0) {
+        // WriteFile counts in a DWORD; on x64 a size_t is wider.
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(n, 0x40000000));
         DWORD written = 0;
-        if (!::WriteFile(ToHandle(h), data, static_cast<DWORD>(n), &written, nullptr))
+        if (!::WriteFile(ToHandle(h), data, chunk, &written, nullptr))
             return Fail(osError);
         if (written == 0) {
             osError = ERROR_DISK_FULL;
