@@ -14,6 +14,7 @@ ExternalProject_Add(tintora_exe
         -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
         -DTINTORA_MINGW_THREADS=win32
         -DTINTORA_EXE_ONLY=ON
+        -DTINTORA_RELEASE=${TINTORA_RELEASE}
         -DTINTORA_EXE_DIR=${tintora_exe_dir}
     INSTALL_COMMAND ""
     # Its sources are ours: let its own make decide what is out of date.

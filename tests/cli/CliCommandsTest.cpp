@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -99,23 +100,30 @@ TEST(CliCommands, HelpFitsEightyColumns) {
 }
 
 #ifdef _WIN32
-// The window program's version block and the console program's --version agree.
-TEST(CliCommands, VersionIsTheWindowProgramsVersionBlock) {
-    const char* exe = std::getenv("TINTORA_EXE");
-    ASSERT_TRUE(exe && *exe) << "TINTORA_EXE is not set";
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(exe, &ignored);
-    ASSERT_GT(size, 0u) << exe;
-    std::vector<char> block(size);
-    ASSERT_TRUE(GetFileVersionInfoA(exe, 0, size, block.data()));
-    VS_FIXEDFILEINFO* info = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&info), &length));
-    const std::string fromBlock = std::to_string(HIWORD(info->dwFileVersionMS)) + "." +
-                                  std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
-                                  std::to_string(HIWORD(info->dwFileVersionLS)) + "." +
-                                  std::to_string(LOWORD(info->dwFileVersionLS));
-    EXPECT_EQ(RunCli({"--version"}).out, "tintora-cli " + fromBlock + kNl);
+// The version blocks of the window program and of the console program itself, and the
+// console program's --version, all say the project's version.
+TEST(CliCommands, VersionIsTheVersionBlocksOfBothPrograms) {
+    for (const char* variable : {"TINTORA_EXE", "TINTORA_CLI"}) {
+        const char* exe = std::getenv(variable);
+        ASSERT_TRUE(exe && *exe) << variable << " is not set";
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeA(exe, &ignored);
+        ASSERT_GT(size, 0u) << exe;
+        std::vector<char> block(size);
+        ASSERT_TRUE(GetFileVersionInfoA(exe, 0, size, block.data()));
+        VS_FIXEDFILEINFO* info = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&info), &length));
+        const std::pair<DWORD, DWORD> versions[] = {
+            {info->dwFileVersionMS, info->dwFileVersionLS},
+            {info->dwProductVersionMS, info->dwProductVersionLS}};
+        for (const auto& [ms, ls] : versions) {
+            const std::string fromBlock =
+                std::to_string(HIWORD(ms)) + "." + std::to_string(LOWORD(ms)) + "." +
+                std::to_string(HIWORD(ls)) + "." + std::to_string(LOWORD(ls));
+            EXPECT_EQ(RunCli({"--version"}).out, "tintora-cli " + fromBlock + kNl) << exe;
+        }
+    }
 }
 #endif
 

@@ -1,6 +1,7 @@
-# Builds tests/consumer against tintora-cli, installed (MODE package) or from the checkout
+# Builds tests/consumer against tintora-cli, installed from HOST_BUILD (MODE package), installed
+# in PREFIX by other means, e.g. the Debian package (MODE prefix), or from the checkout with CLI
 # (MODE include), then changes the palette and checks that the header follows.
-# Run with cmake -DPROJECT_ROOT= -DHOST_BUILD= -DCLI= -DWORK= -DMODE= -P ConsumerProject.cmake
+# Run with cmake -DPROJECT_ROOT= -DHOST_BUILD=|-DPREFIX=|-DCLI= -DWORK= -DMODE= -P ConsumerProject.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${PROJECT_ROOT}/tests/consumer/ DESTINATION ${WORK}/src)
 
@@ -29,6 +30,8 @@ if(MODE STREQUAL "package")
     if(NOT EXISTS ${WORK}/prefix/lib/cmake/Tintora/TintoraColors.cmake OR NOT EXISTS ${WORK}/prefix/bin/tintora-cli)
         message(FATAL_ERROR "the install lacks the program or the CMake package")
     endif()
+elseif(MODE STREQUAL "prefix")
+    set(configure -DCMAKE_PREFIX_PATH=${PREFIX})
 else()
     set(configure -DTINTORA_COLORS_MODULE=${PROJECT_ROOT}/cmake/TintoraColors.cmake -DTINTORA_CLI=${CLI})
 endif()

@@ -1,0 +1,32 @@
+# bash completion for tintora-cli: its commands, each command's options and their values.
+_tintora_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    local command="" word
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+        case $word in code | decode | header) command=$word; break ;; esac
+    done
+
+    case $prev in
+    --rule) COMPREPLY=($(compgen -W 'floor shift round' -- "$cur")); return ;;
+    --style) COMPREPLY=($(compgen -W 'define const constexpr enum rust' -- "$cur")); return ;;
+    --eol) COMPREPLY=($(compgen -W 'lf crlf' -- "$cur")); return ;;
+    -o | --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    --prefix) return ;;
+    esac
+
+    local options
+    case $command in
+    "") COMPREPLY=($(compgen -W 'code decode header -h --help -V --version' -- "$cur")); return ;;
+    code) options='--rule --swap --bgr' ;;
+    decode) options='--swap --bgr' ;;
+    header) options='--rule --swap --bgr -o --output --style --prefix --guard --guard= --comment
+                     --comment= --eol --sanitize --check' ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options -h --help" -- "$cur"))
+        [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace
+    elif [[ $command == header ]]; then
+        COMPREPLY=($(compgen -f -- "$cur"))
+    fi
+}
+complete -o filenames -F _tintora_cli tintora-cli
