@@ -1,6 +1,5 @@
 #include "PaletteDlg.h"
 
-#include "CMenu.h"
 #include "CPaintDC.h"
 #include "CStringResource.h"
 #include "CWinApp.h"
@@ -31,11 +30,11 @@ void CPaletteDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CPaletteDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    if (CMenu sysMenu = GetSystemMenu(FALSE)) {
         const CStringResource strInfoMenu(IDS_INFOMENU);
         if (!strInfoMenu.IsEmpty()) {
-            pSysMenu->AppendMenu(MF_SEPARATOR);
-            pSysMenu->AppendMenu(MF_STRING, IDM_INFO, strInfoMenu);
+            sysMenu.AppendMenu(MF_SEPARATOR);
+            sysMenu.AppendMenu(MF_STRING, IDM_INFO, strInfoMenu);
         }
     }
 

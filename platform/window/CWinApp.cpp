@@ -3,7 +3,7 @@
 #include "CDialog.h"
 #include "ModulePath.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -20,8 +20,6 @@ CWinApp::CWinApp(const wchar_t* pszAppName) : m_pszAppName(pszAppName) { g_pApp 
 CWinApp::~CWinApp() {
     if (g_pApp == this)
         g_pApp = nullptr;
-    std::free(m_pszOwnAppName);
-    std::free(m_pszOwnHelpFilePath);
 }
 
 void CWinApp::InitFromModule(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow) {
@@ -29,27 +27,20 @@ void CWinApp::InitFromModule(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow)
     m_lpCmdLine = lpCmdLine;
     m_nCmdShow = nCmdShow;
 
-    wchar_t* path = ModuleFilePath(hInstance);
-    const ModuleNames names = SplitModulePath(path ? path : L"");
-    std::free(path);
-    m_pszOwnAppName = names.pszAppName;
-    m_pszOwnHelpFilePath = names.pszHelpFilePath;
+    // Without memory for them the names stay empty: the program still runs, less well named.
+    try {
+        ModuleNames names = SplitModulePath(ModuleFilePath(hInstance).Get());
+        m_ownAppName = std::move(names.appName);
+        m_ownHelpFilePath = std::move(names.helpFilePath);
+    } catch (const CMemoryException&) {
+    }
     if (!m_pszAppName || !*m_pszAppName)
-        m_pszAppName = m_pszOwnAppName ? m_pszOwnAppName : L"";
-    m_pszHelpFilePath = m_pszOwnHelpFilePath ? m_pszOwnHelpFilePath : L"";
+        m_pszAppName = m_ownAppName.Get();
+    m_pszHelpFilePath = m_ownHelpFilePath.Get();
 }
 
 BOOL CWinApp::InitApplication() { return TRUE; }
 BOOL CWinApp::InitInstance() { return TRUE; }
-
-int CWinApp::Run() {
-    MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-    return ExitInstance();
-}
 
 int CWinApp::ExitInstance() { return 0; }
 

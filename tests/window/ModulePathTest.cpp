@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,24 +33,19 @@ class ModulePath : public testing::TestWithParam<Split> {};
 
 TEST_P(ModulePath, GivesTheNameAndTheHelpFileBesideTheProgram) {
     const ModuleNames names = SplitModulePath(GetParam().path.c_str());
-    ASSERT_NE(names.pszAppName, nullptr);
-    ASSERT_NE(names.pszHelpFilePath, nullptr);
-    EXPECT_EQ(std::wstring(names.pszAppName), GetParam().appName);
-    EXPECT_EQ(std::wstring(names.pszHelpFilePath), GetParam().helpFile);
-    std::free(names.pszAppName);
-    std::free(names.pszHelpFilePath);
+    EXPECT_EQ(std::wstring(names.appName.Get()), GetParam().appName);
+    EXPECT_EQ(std::wstring(names.helpFilePath.Get()), GetParam().helpFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ModulePath, testing::ValuesIn(kSplits),
                          [](const testing::TestParamInfo<Split>& info) { return std::string(info.param.name); });
 
 TEST(ModuleFilePath, IsThisProgramsFullPath) {
-    wchar_t* path = ModuleFilePath(nullptr);
-    ASSERT_NE(path, nullptr);
+    const std::wstring path = ModuleFilePath(nullptr).Get();
+    ASSERT_FALSE(path.empty());
     wchar_t expected[MAX_PATH];
     ASSERT_GT(GetModuleFileNameW(nullptr, expected, MAX_PATH), 0u);
-    EXPECT_EQ(std::wstring(path), std::wstring(expected));
-    std::free(path);
+    EXPECT_EQ(path, std::wstring(expected));
 }
 
 } // namespace
