@@ -268,23 +268,40 @@ public:
     bool Step(int index) {
         m_current.str("");
         m_current << "#" << index << " ";
-        const int roll = m_dice.Below(100);
-        if (roll < 32) AddColor();
-        else if (roll < 34) FillTable();
-        else if (roll < 44) Save(Target::NewFile);
-        else if (roll < 47) Save(Target::Proposed);
-        else if (roll < 56) Save(Target::Existing);
-        else if (roll < 60) Save(Target::ReadOnly);
-        else if (roll < 64) Save(Target::Held);
-        else if (roll < 67) Save(Target::MissingFolder);
-        else if (roll < 71) Save(Target::UnicodeFolder);
-        else if (roll < 75) Save(Target::LongPath);
-        else if (roll < 78) SaveOnAFullDisk();
-        else if (roll < 80) SecondInstance();
-        else if (roll < 86) CancelSave();
-        else if (roll < 92) About();
-        else if (roll < 97) Keys();
-        else Restart();
+        // How often each action comes, in hundredths; a row's place never changes another's odds.
+        // The rows keep their order, so a seed still replays the same run.
+        static const struct {
+            int weight;
+            void (*run)(RandomUse&);
+        } kActions[] = {
+            {32, [](RandomUse& u) { u.AddColor(); }},
+            {2, [](RandomUse& u) { u.FillTable(); }},
+            {10, [](RandomUse& u) { u.Save(Target::NewFile); }},
+            {3, [](RandomUse& u) { u.Save(Target::Proposed); }},
+            {9, [](RandomUse& u) { u.Save(Target::Existing); }},
+            {4, [](RandomUse& u) { u.Save(Target::ReadOnly); }},
+            {4, [](RandomUse& u) { u.Save(Target::Held); }},
+            {3, [](RandomUse& u) { u.Save(Target::MissingFolder); }},
+            {4, [](RandomUse& u) { u.Save(Target::UnicodeFolder); }},
+            {4, [](RandomUse& u) { u.Save(Target::LongPath); }},
+            {3, [](RandomUse& u) { u.SaveOnAFullDisk(); }},
+            {2, [](RandomUse& u) { u.SecondInstance(); }},
+            {6, [](RandomUse& u) { u.CancelSave(); }},
+            {6, [](RandomUse& u) { u.About(); }},
+            {5, [](RandomUse& u) { u.Keys(); }},
+            {3, [](RandomUse& u) { u.Restart(); }},
+        };
+        int total = 0;
+        for (const auto& action : kActions)
+            total += action.weight;
+        int roll = m_dice.Below(total);
+        for (const auto& action : kActions) {
+            if (roll < action.weight) {
+                action.run(*this);
+                break;
+            }
+            roll -= action.weight;
+        }
         m_log.push_back(m_current.str());
         if (!::testing::Test::HasFailure()) CheckState();
         return !::testing::Test::HasFailure();
