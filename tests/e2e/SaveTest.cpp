@@ -123,14 +123,40 @@ void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const 
     WaitUntilGone(box);
 }
 
-TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
-    if (ReadOnlyIsIgnored())
+// A file the save cannot replace: how it is kept from the program, and the cause the box names.
+struct SaveErrorCase {
+    const char* name;
+    const char* file;
+    bool readOnly; // else held open by this process without sharing
+    const wchar_t* cause;
+    const char* screenshot;
+};
+
+const SaveErrorCase kSaveErrors[] = {
+    {"AReadOnlyFile", "locked.h", true, L"verweigert", nullptr},
+    {"AFileHeldOpenElsewhere", "held.h", false, L"Freigabeverletzung", "error-box"},
+};
+
+class SaveError : public SaveTest, public testing::WithParamInterface<SaveErrorCase> {};
+
+TEST_P(SaveError, GivesTheErrorBoxAndTheFileStaysAsItWas) {
+    const SaveErrorCase& c = GetParam();
+    if (c.readOnly && ReadOnlyIsIgnored())
         GTEST_SKIP() << "this user may write read-only files; run the tests unprivileged";
-    const std::string path = dir.File("locked.h");
+    const std::string path = dir.File(c.file);
     WriteBytes(path, "old bytes");
-    SetReadOnly(path, true);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.readOnly) {
+        SetReadOnly(path, true);
+    } else {
+        held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
     SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, L"verweigert", nullptr);
+    ExpectErrorBoxNaming(app, path, c.cause, c.screenshot);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
 
@@ -138,21 +164,8 @@ TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
     EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
 }
 
-TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
-    const std::string path = dir.File("held.h");
-    WriteBytes(path, "old bytes");
-    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, L"Freigabeverletzung", "error-box");
-    CloseHandle(held);
-    EXPECT_EQ(ReadBytes(path), "old bytes");
-    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
-
-    SaveTo(app, Widen(dir.File("good.h")));
-    EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
-}
+INSTANTIATE_TEST_SUITE_P(Files, SaveError, testing::ValuesIn(kSaveErrors),
+                         [](const testing::TestParamInfo<SaveErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
     ScratchDir dir;
