@@ -125,6 +125,21 @@ struct ErrorCase {
     std::string message; // the first line of standard error
 };
 
+// After "--" a word that starts with a dash is an operand: here a colour or code, and a bad one.
+TEST(CliCommands, DoubleDashMakesADashWordAnOperand) {
+    const ErrorCase cases[] = {
+        {{"code", "--", "--swap"}, 1, "tintora-cli: '--swap' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#000000", "--", "-h"}, 1, "tintora-cli: '-h' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"decode", "--", "--version"}, 1, "tintora-cli: '--version' is not a 16-bit code (0xHHHH or HHHH)"},
+    };
+    for (const ErrorCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.err.substr(0, r.err.find_first_of("\r\n")), c.message);
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
 TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
     const ErrorCase cases[] = {
         {{}, 2, "tintora-cli: no command given"},
