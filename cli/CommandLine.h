@@ -15,7 +15,9 @@ struct CommandLine {
 };
 
 // Conventional Unix syntax: the command, then options and operands in any order; "--"
-// ends the options, "-" is an operand. false with error for a usage error.
+// ends the options, "-" is an operand; --help or --version also in place of the command.
+// false with error for a usage error.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
 
-extern const char kUsage[];
+// The --help text, made from the option table.
+std::string UsageText();

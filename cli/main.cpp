@@ -55,7 +55,7 @@ int Run(const std::vector<std::string>& args) {
     }
     switch (line.command) {
     case Command::Help:
-        std::fputs(kUsage, stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     case Command::Version:
         std::printf("tintora-cli %s\n", TINTORA_VERSION);

@@ -82,6 +82,20 @@ TEST(CliCommands, HelpAndVersion) {
     }
 }
 
+// A --help or --version that is the value of another option is that value, not a request.
+TEST(CliCommands, HelpAndVersionAsOptionValuesAreValues) {
+    const CliResult rule = RunCli({"code", "#000000", "--rule", "--help"});
+    EXPECT_EQ(rule.status, 2);
+    EXPECT_EQ(rule.err.substr(0, rule.err.find_first_of("\r\n")),
+              "tintora-cli: --rule takes floor, shift or round, not '--help'");
+    EXPECT_EQ(rule.out, "");
+
+    const CliResult output = RunCli({"header", "-o", "--version", "no-such-palette.gpl"});
+    EXPECT_EQ(output.status, 1);
+    EXPECT_NE(output.err.find("no-such-palette.gpl"), std::string::npos) << output.err;
+    EXPECT_EQ(output.out, "");
+}
+
 // The usage text fits a terminal of 80 columns, and says every option it takes.
 TEST(CliCommands, HelpFitsEightyColumns) {
     const std::string help = RunCli({"--help"}).out;
