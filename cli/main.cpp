@@ -5,7 +5,9 @@
 #include "HeaderCommand.h"
 #include "HostIo.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -80,8 +82,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tintora-cli: out of memory\n");
         return 1;
     }
-    if (std::fflush(stdout) != 0 && status == 0) {
-        std::fprintf(stderr, "tintora-cli: cannot write to standard output\n");
+    // Any write to standard output that failed, not only the last, fails the command.
+    const bool flushed = std::fflush(stdout) == 0;
+    if ((!flushed || std::ferror(stdout)) && status == 0) {
+        std::fprintf(stderr, "tintora-cli: cannot write to standard output: %s\n", std::strerror(errno));
         return 1;
     }
     return status;
