@@ -6,6 +6,8 @@
 // was awaited and what was there instead, and returns an empty result, so a test asserts
 // on the result and never hangs.
 
+#include "Utf16.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -22,9 +24,6 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 
 // Polls until pred() is true; false when timeoutMs ran out first. Records no failure.
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs = kTimeoutMs);
-
-// UTF-8 for gtest messages.
-std::string Utf8(const std::wstring& text);
 
 // ---- the program under test -------------------------------------------------------------
 

@@ -99,13 +99,6 @@ void SaveTo(const AppProcess& app, const std::wstring& path) {
     ListLines(app);
 }
 
-std::wstring Widen(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 void Screenshot(const std::string& name, DWORD pid) {
     const wchar_t* folder = _wgetenv(L"TINTORA_SCREENSHOTS");
     if (folder)

@@ -49,7 +49,6 @@ void ConfirmName(HWND nameDialog, const std::wstring& name, NameInput input = Na
 // The whole Add Color command; waits until the list shows one more line.
 void AddColor(const e2e::AppProcess& app, Rgb rgb, const std::wstring& name,
               NameInput input = NameInput::Typed);
-
 std::vector<std::wstring> ListLines(const e2e::AppProcess& app);
 
 // Clicks "Save" and returns the file dialog.
@@ -59,8 +58,6 @@ void EnterFileName(HWND fileDialog, const std::wstring& path);
 // The whole Save command to a path where no file is yet; waits until the dialog is gone.
 void SaveTo(const e2e::AppProcess& app, const std::wstring& path);
 
-// UTF-8 to UTF-16.
-std::wstring Widen(const std::string& text);
 // Saves a screenshot named after the running test into the folder of TINTORA_SCREENSHOTS.
 void Screenshot(const std::string& name, DWORD pid);
 
