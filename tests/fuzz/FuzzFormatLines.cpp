@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string shown = AsCString(name), hex = Hex4(code);
     FuzzExpectEqual(Bytes(FormatListLine(typed, code)), shown + ": 0x" + hex, "FormatListLine");
-    FuzzExpectEqual(Bytes(FormatHeaderLine(typed, code)), "#define " + shown + "  0x" + hex + "\n",
+    FuzzExpectEqual(Bytes(FormatHeaderLine(typed, code)), HeaderLine(shown, code) + "\n",
                     "FormatHeaderLine");
     return 0;
 }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         if (stored)
-            expected += "#define " + WithCrLf(AsCString(name)) + "  0x" + Hex4(code) + "\r\n";
+            expected += HeaderLine(WithCrLf(AsCString(name)), code) + "\r\n";
     }
     if (table.m_nColorCount > CColorTable::kCapacity)
         std::abort();

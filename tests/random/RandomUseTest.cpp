@@ -3,6 +3,7 @@
 // TINTORA_SEED picks the run (unset: a new one each time), TINTORA_ACTIONS its length; every
 // failure names the seed, and the log of actions is printed, so the same seed replays the run.
 
+#include "ExpectedText.h"
 #include "ScratchDir.h"
 #include "TintoraSteps.h"
 
@@ -77,12 +78,6 @@ uint16_t CodeOf(Rgb c) {
     return static_cast<uint16_t>((c.r * 31 / 255) << 11 | (c.g * 63 / 255) << 5 | (c.b * 31 / 255));
 }
 
-std::wstring Hex4(uint16_t code) {
-    const wchar_t* digits = L"0123456789ABCDEF";
-    std::wstring out = L"0x";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
-    return out;
-}
 
 // Colour names are narrow strings in the system's code page: the program reads the name
 // field through the ANSI API, which turns what the code page cannot hold into a look-alike or
@@ -134,19 +129,18 @@ std::wstring AnyCharacter(Dice& dice, bool forFileName) {
     }
 }
 
-std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
 struct Table {
     std::vector<Entry> entries;
 
     std::vector<std::wstring> Lines() const {
         std::vector<std::wstring> lines;
-        for (const Entry& e : entries) lines.push_back(FromCodePage(e.name) + L": " + Hex4(e.code));
+        for (const Entry& e : entries) lines.push_back(FromCodePage(e.name) + L": 0x" + Widen(Hex4(e.code)));
         return lines;
     }
     std::string Header() const {
         std::string out;
-        for (const Entry& e : entries) out += "#define " + e.name + "  " + Narrow(Hex4(e.code)) + "\r\n";
+        for (const Entry& e : entries) out += HeaderLine(e.name, e.code) + "\r\n";
         return out;
     }
     bool Full() const { return entries.size() >= kTableSize; }

@@ -33,6 +33,11 @@ inline std::string Hex4(std::uint32_t value) {
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
+// A line of the header file as the program writes it, without its line end.
+inline std::string HeaderLine(const std::string& name, std::uint32_t code) {
+    return "#define " + name + "  0x" + Hex4(code);
+}
+
 // A name from fuzz bytes, optionally repeated to reach lengths past any fixed buffer.
 inline std::string Stretch(const std::string& piece, unsigned repeat) {
     std::string out;

@@ -58,7 +58,7 @@ TEST(FormatRandomRun, NamesAreOnlyEverArguments) {
                                         << b.size() << " bytes");
 
         EXPECT_EQ(Bytes(FormatListLine(nameA, code)), shownA + ": 0x" + Hex4(code));
-        EXPECT_EQ(Bytes(FormatHeaderLine(nameA, code)), "#define " + shownA + "  0x" + Hex4(code) + "\n");
+        EXPECT_EQ(Bytes(FormatHeaderLine(nameA, code)), HeaderLine(shownA, code) + "\n");
 
         CString s;
         s.Format("%s|%s", nameA.GetString(), nameB.GetString());

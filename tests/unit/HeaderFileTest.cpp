@@ -1,5 +1,6 @@
 #include "HeaderFile.h"
 
+#include "ExpectedText.h"
 #include "FullDevice.h"
 #include "LookAlikePaths.h"
 #include "OtherProcess.h"
@@ -33,14 +34,9 @@ CColorTable TableOf(const Entries& entries) {
 }
 
 std::string ExpectedFile(const Entries& entries) {
-    static const char digits[] = "0123456789ABCDEF";
     std::string bytes;
-    for (const auto& [name, code] : entries) {
-        bytes += "#define " + name + "  0x";
-        for (int shift = 12; shift >= 0; shift -= 4)
-            bytes += digits[(code >> shift) & 0xF];
-        bytes += "\r\n";
-    }
+    for (const auto& [name, code] : entries)
+        bytes += HeaderLine(name, static_cast<std::uint16_t>(code)) + "\r\n";
     return bytes;
 }
 
