@@ -181,20 +181,8 @@ TEST(AddColor, KeepsTheOrderOfAddingAndEqualEntries) {
 TEST(AddColor, AFullListRefusesBeforeAnyDialogOpens) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
-    std::vector<std::wstring> expected;
-    for (int i = 0; i < 50; ++i) {
-        const std::wstring name = L"c" + std::to_wstring(i);
-        HWND colorDialog = OpenColorDialog(app);
-        ASSERT_TRUE(colorDialog);
-        EnterRgb(colorDialog, {i * 5, 255 - i * 5, i});
-        HWND nameDialog = ConfirmColor(app, colorDialog);
-        ASSERT_TRUE(nameDialog);
-        SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-        Click(nameDialog, IDOK);
-        WaitUntilGone(nameDialog);
-        ASSERT_TRUE(WaitUntil([&] { return ListLines(app).size() == expected.size() + 1; }));
-        expected = ListLines(app);
-    }
+    ASSERT_NO_FATAL_FAILURE(FillTable(app));
+    const std::vector<std::wstring> expected = ListLines(app);
     ASSERT_EQ(expected.size(), 50u);
     EXPECT_EQ(expected.front().substr(0, 4), L"c0: ");
     EXPECT_EQ(expected.back().substr(0, 5), L"c49: ");

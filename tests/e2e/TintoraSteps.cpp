@@ -75,6 +75,18 @@ void AddColor(const AppProcess& app, Rgb rgb, const std::wstring& name, NameInpu
         << "the list did not grow after naming " << Utf8(name);
 }
 
+void FillTable(const AppProcess& app, int count) {
+    for (int i = static_cast<int>(ListLines(app).size()); i < count; ++i) {
+        HWND colorDialog = OpenColorDialog(app);
+        ASSERT_TRUE(colorDialog);
+        EnterRgb(colorDialog, {i * 5, 255 - i * 5, i});
+        HWND nameDialog = ConfirmColor(app, colorDialog);
+        ASSERT_TRUE(nameDialog);
+        ConfirmName(nameDialog, L"c" + std::to_wstring(i), NameInput::Pasted);
+        ASSERT_TRUE(WaitUntil([&] { return ListLines(app).size() == static_cast<size_t>(i + 1); }));
+    }
+}
+
 std::vector<std::wstring> ListLines(const AppProcess& app) {
     return e2e::ListLines(Child(app.MainDialog(), IDC_COLORLIST));
 }

@@ -49,6 +49,9 @@ void ConfirmName(HWND nameDialog, const std::wstring& name, NameInput input = Na
 // The whole Add Color command; waits until the list shows one more line.
 void AddColor(const e2e::AppProcess& app, Rgb rgb, const std::wstring& name,
               NameInput input = NameInput::Typed);
+// Adds colours named c0, c1, ... the quick way until the list holds count lines.
+void FillTable(const e2e::AppProcess& app, int count = 50);
+
 std::vector<std::wstring> ListLines(const e2e::AppProcess& app);
 
 // Clicks "Save" and returns the file dialog.
