@@ -35,7 +35,7 @@ bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& si
         }
         for (const std::string& what : warnings)
             warn(entry.line, what);
-        sink.Write(text.Entry(macro, EncodeColor(entry.colour, options.rule, options.layout), entry.colour));
+        sink.Write(text.Entry(macro, EncodeColor(entry.color, options.rule, options.layout), entry.color));
         ++entries;
     }
     if (reader.Failed())

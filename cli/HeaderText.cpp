@@ -1,6 +1,6 @@
 #include "HeaderText.h"
 
-#include "ColourText.h"
+#include "ColorText.h"
 #include "HeaderFile.h"
 
 #include <cstdio>
@@ -43,7 +43,7 @@ std::string HeaderText::Begin() const {
     return text;
 }
 
-std::string HeaderText::Entry(const std::string& name, std::uint16_t code, Rgb888 colour) {
+std::string HeaderText::Entry(const std::string& name, std::uint16_t code, Rgb888 color) {
     std::string line;
     switch (m_style) {
     case HeaderStyle::Define: {
@@ -63,7 +63,7 @@ std::string HeaderText::Entry(const std::string& name, std::uint16_t code, Rgb88
     case HeaderStyle::Rust: line = "pub const " + name + ": u16 = " + FormatCode(code) + ";"; break;
     }
     if (m_comment != CommentForm::None)
-        line += Comment(m_comment, colour);
+        line += Comment(m_comment, color);
     return line + "\n";
 }
 

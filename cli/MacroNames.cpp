@@ -7,7 +7,7 @@
 namespace {
 
 // The word that names a colour by its position and makes a name start with a letter.
-constexpr char kColourWord[] = "COLOR_";
+constexpr char kColorWord[] = "COLOR_";
 
 std::string WrittenAs(const std::string& macro) { return "; written as " + macro; }
 
@@ -15,7 +15,7 @@ std::string WrittenAs(const std::string& macro) { return "; written as " + macro
 
 bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
                         std::string& error) const {
-    const std::string byPosition = m_prefix + kColourWord + std::to_string(entry.index);
+    const std::string byPosition = m_prefix + kColorWord + std::to_string(entry.index);
     if (entry.name.empty()) {
         macro = byPosition;
         if (entry.namedByPosition)
@@ -41,7 +41,7 @@ bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro, std::vect
     macro = sanitized.empty() ? byPosition : m_prefix + sanitized;
     const NameProblem left = FindNameProblem(macro, m_rust);
     if (left != NameProblem::None)
-        macro = m_prefix + kColourWord + sanitized; // a leading digit, NULL, EOF, TRUE, ...
+        macro = m_prefix + kColorWord + sanitized; // a leading digit, NULL, EOF, TRUE, ...
     if (problem != NameProblem::None)
         warnings.push_back(Quoted(given) + " " + DescribeNameProblem(problem) + WrittenAs(macro));
     else if (left != NameProblem::None)

@@ -1,6 +1,6 @@
 #include "PaletteLines.h"
 
-#include "ColourText.h"
+#include "ColorText.h"
 #include "PrintableText.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, unsigned& alpha,
+bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, unsigned& alpha,
                          std::string_view& name, std::string& error) {
     std::string_view rest = line;
     unsigned values[4] = {0, 0, 0, 255};
@@ -68,26 +68,26 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, 
         error = expected + Quoted(TrimSpaces(line));
         return false;
     }
-    colour = {values[0], values[1], values[2]};
+    color = {values[0], values[1], values[2]};
     alpha = values[3];
     name = TrimSpaces(rest);
     return true;
 }
 
-bool ParseNameAndColour(std::string_view line, std::string_view& name, Rgb888& colour, std::string& error) {
+bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color, std::string& error) {
     const std::string_view text = TrimSpaces(line);
-    std::size_t colourStart = TrailingTripleStart(text);
-    if (colourStart == std::string_view::npos) {
-        colourStart = text.size();
-        while (colourStart > 0 && !IsSpace(text[colourStart - 1]))
-            --colourStart;
+    std::size_t colorStart = TrailingTripleStart(text);
+    if (colorStart == std::string_view::npos) {
+        colorStart = text.size();
+        while (colorStart > 0 && !IsSpace(text[colorStart - 1]))
+            --colorStart;
     }
-    name = TrimSpaces(text.substr(0, colourStart));
+    name = TrimSpaces(text.substr(0, colorStart));
     if (name.empty()) {
         error = "expected 'NAME COLOUR', got " + Quoted(text);
         return false;
     }
-    return ParseColour(text.substr(colourStart), colour, error);
+    return ParseColor(text.substr(colorStart), color, error);
 }
 
 bool ParseHexWord(std::string_view word, std::size_t digits, unsigned& value) {

@@ -1,6 +1,6 @@
 // tintora-cli: colour codes and #define headers from the command line.
 #include "CException.h"
-#include "ColourText.h"
+#include "ColorText.h"
 #include "CommandLine.h"
 #include "HeaderCommand.h"
 #include "HostIo.h"
@@ -16,13 +16,13 @@ namespace {
 int RunCode(const CommandLine& line) {
     std::vector<std::uint16_t> codes;
     for (const std::string& text : line.operands) {
-        Rgb888 colour;
+        Rgb888 color;
         std::string error;
-        if (!ParseColour(text, colour, error)) {
+        if (!ParseColor(text, color, error)) {
             std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
             return 1;
         }
-        codes.push_back(EncodeColor(colour, line.options.rule, line.options.layout));
+        codes.push_back(EncodeColor(color, line.options.rule, line.options.layout));
     }
     for (std::uint16_t code : codes)
         std::printf("%s\n", FormatCode(code).c_str());

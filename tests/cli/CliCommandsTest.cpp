@@ -45,7 +45,7 @@ TEST(CliCommands, CodePrintsOneCodeALine) {
     }
 }
 
-TEST(CliCommands, DecodePrintsTheShownColourAndTheFields) {
+TEST(CliCommands, DecodePrintsTheShownColorAndTheFields) {
     const OutputCase cases[] = {
         {{"decode", "0xF800", "07E0", "0x001F", "0xFFFF", "0"},
          {"#FF0000 r5=31 g6=0 b5=0", "#00FF00 r5=0 g6=63 b5=0", "#0000FF r5=0 g6=0 b5=31",
@@ -63,9 +63,9 @@ TEST(CliCommands, DecodePrintsTheShownColourAndTheFields) {
 
 TEST(CliCommands, CodeOfADecodedCodeIsTheCode) {
     const CliResult decoded = RunCli({"decode", "0x8A11"});
-    const std::string colour = decoded.out.substr(0, 7);
-    EXPECT_EQ(RunCli({"code", "--rule", "round", colour}).out, Lines({"0x8A11"}));
-    EXPECT_EQ(RunCli({"code", "--rule", "shift", colour}).out, Lines({"0x8A11"}));
+    const std::string color = decoded.out.substr(0, 7);
+    EXPECT_EQ(RunCli({"code", "--rule", "round", color}).out, Lines({"0x8A11"}));
+    EXPECT_EQ(RunCli({"code", "--rule", "shift", color}).out, Lines({"0x8A11"}));
 }
 
 TEST(CliCommands, HelpAndVersion) {

@@ -17,30 +17,30 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct Colour {
+struct Color {
     const char* name;
     unsigned r, g, b;
 };
 
 // The one fixture both programs write: the window program through its Save writer, the
 // command line from a palette in each form.
-const Colour kShared[] = {
+const Color kShared[] = {
     {"RED", 255, 0, 0},     {"NAVY", 0, 0, 128},    {"Grey_50", 128, 128, 128}, {"mixed", 18, 52, 86},
     {"dark0", 8, 4, 8},     {"dark1", 9, 5, 9},     {"near_white", 254, 254, 254}, {"WHITE", 255, 255, 255},
 };
 
-std::string PlainPalette(const std::vector<Colour>& colours) {
+std::string PlainPalette(const std::vector<Color>& colors) {
     std::string text = "// shared fixture\n";
-    for (const Colour& c : colours)
+    for (const Color& c : colors)
         text += std::string(c.name) + " " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
                 std::to_string(c.b) + "\n";
     return text;
 }
 
-std::string GimpPalette(const std::vector<Colour>& colours) {
+std::string GimpPalette(const std::vector<Color>& colors) {
     std::string text = "GIMP Palette\nName: shared\nColumns: 0\n#\n";
     char line[64];
-    for (const Colour& c : colours) {
+    for (const Color& c : colors) {
         std::snprintf(line, sizeof line, "%3u %3u %3u\t", c.r, c.g, c.b);
         text += line + std::string(c.name) + "\n";
     }
@@ -62,16 +62,16 @@ protected:
 };
 
 TEST_F(CliHeader, BytesEqualTheWindowProgramsSaveOfTheSameEntries) {
-    const std::vector<Colour> colours(std::begin(kShared), std::end(kShared));
+    const std::vector<Color> colors(std::begin(kShared), std::end(kShared));
     CColorTable table;
-    for (const Colour& c : colours)
+    for (const Color& c : colors)
         table.Append(c.name, ColorToCode(c.r | (c.g << 8) | (c.b << 16)));
     const std::string saved = dir.File("saved.h");
     WriteHeaderFile(saved.c_str(), table);
     const std::string expected = ReadBytes(saved);
     ASSERT_EQ(expected.size(), 8 * 18 + std::string("REDNAVYGrey_50mixeddark0dark1near_whiteWHITE").size());
 
-    for (const std::string& form : {PlainPalette(colours), GimpPalette(colours)}) {
+    for (const std::string& form : {PlainPalette(colors), GimpPalette(colors)}) {
         const CliResult toFile = Header(form, {"-o", output});
         EXPECT_EQ(toFile.status, 0) << toFile.err;
         EXPECT_EQ(ReadBytes(output), expected);
@@ -112,7 +112,7 @@ struct OptionCase {
 };
 
 TEST_F(CliHeader, Options) {
-    const std::string twoColours = "RED #FF0000\nNAVY 0,0,128\n";
+    const std::string twoColors = "RED #FF0000\nNAVY 0,0,128\n";
     const OptionCase cases[] = {
         {{"--rule", "shift"}, "#define RED  0xF800\r\n#define NAVY  0x0010\r\n"},
         {{"--rule", "round", "--bgr", "--swap"}, "#define RED  0x1F00\r\n#define NAVY  0x0080\r\n"},
@@ -124,7 +124,7 @@ TEST_F(CliHeader, Options) {
         {{"--eol", "crlf"}, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n"},
     };
     for (const OptionCase& c : cases) {
-        const CliResult r = Header(twoColours, c.args);
+        const CliResult r = Header(twoColors, c.args);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.out) << c.args[0];
     }

@@ -29,7 +29,7 @@ std::string Crlf(const std::string& text) {
     return out;
 }
 
-TEST(CliPalettes, NamesGivenTwiceAndNamelessColoursRepairedWithSanitize) {
+TEST(CliPalettes, NamesGivenTwiceAndNamelessColorsRepairedWithSanitize) {
     const std::string blues = kDebian + "Blues.gpl";
     const CliResult refused = RunCli({"header", blues});
     EXPECT_EQ(refused.status, 1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string TwoColours(HeaderStyle style, CommentForm comment, const std::string& guard) {
+std::string TwoColors(HeaderStyle style, CommentForm comment, const std::string& guard) {
     HeaderText text(style, comment, guard);
     std::string out = text.Begin();
     out += text.Entry("RED", 0xF800, {255, 0, 0});
@@ -40,14 +40,14 @@ TEST(HeaderText, EveryStyle) {
         {HeaderStyle::Rust, CommentForm::None, "", "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TwoColours(c.style, c.comment, c.guard), c.text);
+        EXPECT_EQ(TwoColors(c.style, c.comment, c.guard), c.text);
 }
 
 TEST(HeaderText, DefineLinesAreTheWindowProgramsLines) {
     HeaderText text(HeaderStyle::Define, CommentForm::None, "");
-    for (unsigned colour : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
-        const Rgb888 c{colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16};
-        const std::uint16_t code = ColorToCode(colour);
+    for (unsigned color : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
+        const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
+        const std::uint16_t code = ColorToCode(color);
         EXPECT_EQ(text.Entry("Name_1", code, c), std::string(FormatHeaderLine("Name_1", code)));
     }
 }

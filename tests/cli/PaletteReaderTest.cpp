@@ -25,8 +25,8 @@ Read ReadAll(const std::string& bytes) {
     PaletteEntry e;
     while (reader.Next(e))
         read.entries.push_back((e.namedByPosition ? "#" + std::to_string(e.index) : e.name) + " " +
-                               std::to_string(e.colour.r) + "," + std::to_string(e.colour.g) + "," +
-                               std::to_string(e.colour.b) + " @" + std::to_string(e.line));
+                               std::to_string(e.color.r) + "," + std::to_string(e.color.g) + "," +
+                               std::to_string(e.color.b) + " @" + std::to_string(e.line));
     read.error = reader.Error();
     std::fclose(f);
     return read;
@@ -42,7 +42,7 @@ TEST(PaletteReader, GimpPaletteAsGimpWritesIt) {
     EXPECT_EQ(read.entries, (Entries{"Red 255,0,0 @5", "Navy 0,0,128 @6", "dark grey 128,128,128 @9"}));
 }
 
-TEST(PaletteReader, PlainLinesInEveryColourForm) {
+TEST(PaletteReader, PlainLinesInEveryColorForm) {
     const Read read = ReadAll("// colours\nRED #FF0000\n\n  NAVY   0x000080  \nGREY 128, 128, 128\n"
                               "ORANGE ff8000\n");
     EXPECT_EQ(read.error, "");

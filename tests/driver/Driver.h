@@ -148,7 +148,7 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd);
 RECT WindowRect(HWND hwnd);
 RECT ScreenRect();
 // Whether the centre of hwnd lies within tolerance pixels of the centre of area.
-::testing::AssertionResult IsCentredOver(HWND hwnd, const RECT& area, int tolerance = 2);
+::testing::AssertionResult IsCenteredOver(HWND hwnd, const RECT& area, int tolerance = 2);
 
 // Lets the windows of pid (all processes when 0) paint, then writes the whole screen as a
 // 24-bit BMP file. Records a failure when it cannot.

@@ -15,7 +15,7 @@ RECT ScreenRect() {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-::testing::AssertionResult IsCentredOver(HWND hwnd, const RECT& area, int tolerance) {
+::testing::AssertionResult IsCenteredOver(HWND hwnd, const RECT& area, int tolerance) {
     const RECT r = WindowRect(hwnd);
     // Doubled centres keep odd sizes exact.
     const int dx = (r.left + r.right) - (area.left + area.right);

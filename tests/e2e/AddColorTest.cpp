@@ -7,7 +7,7 @@ using namespace steps;
 
 namespace {
 
-TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
+TEST(AddColor, OpensTheExpandedColorDialogOverTheDisabledMainDialog) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
     HWND colorDialog = OpenColorDialog(app);
@@ -15,7 +15,7 @@ TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
     EXPECT_EQ(Owner(colorDialog), app.MainDialog());
     EXPECT_FALSE(IsEnabled(app.MainDialog()));
     EXPECT_TRUE(IsVisible(Child(colorDialog, kRedEdit))) << "the custom colour editor is not open";
-    EXPECT_TRUE(IsCentredOver(colorDialog, WindowRect(app.MainDialog()), 40));
+    EXPECT_TRUE(IsCenteredOver(colorDialog, WindowRect(app.MainDialog()), 40));
     Screenshot("colour-dialog", app.Pid());
     Cancel(colorDialog, CancelWay::Button);
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(app.MainDialog()); }));
@@ -56,7 +56,7 @@ TEST(AddColor, TheNameDialogOpensEmptyWithTheFocusOnOk) {
     ASSERT_TRUE(nameDialog);
     EXPECT_EQ(GetText(Child(nameDialog, IDC_NAMEEDIT)), L"");
     EXPECT_EQ(FocusedControl(app.Pid()), Child(nameDialog, IDOK));
-    EXPECT_TRUE(IsCentredOver(nameDialog, WindowRect(app.MainDialog())));
+    EXPECT_TRUE(IsCenteredOver(nameDialog, WindowRect(app.MainDialog())));
     Screenshot("name-dialog", app.Pid());
 
     // Enter right away confirms the empty name.
@@ -89,7 +89,7 @@ TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
                                                          L"100% %s%n: 0x7800"}));
 }
 
-TEST(AddColor, ConvertsTheChosenColour) {
+TEST(AddColor, ConvertsTheChosenColor) {
     struct Case {
         Rgb rgb;
         const wchar_t* name;
@@ -113,7 +113,7 @@ TEST(AddColor, ConvertsTheChosenColour) {
 
 // Clicks the first custom colour box and reads the colour it selects, waiting until that is
 // the expected one (a busy machine may take a while to handle the click).
-Rgb FirstCustomColour(HWND colorDialog, Rgb expected) {
+Rgb FirstCustomColor(HWND colorDialog, Rgb expected) {
     HWND custom = Child(colorDialog, 0x2D1);
     RECT box;
     GetWindowRect(custom, &box);
@@ -131,7 +131,7 @@ Rgb FirstCustomColour(HWND colorDialog, Rgb expected) {
     return rgb;
 }
 
-TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
+TEST(AddColor, ACustomColorDoesNotReplaceTheChosenOne) {
     {
         Tintora app;
         ASSERT_TRUE(app.MainDialog());
@@ -149,7 +149,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
         // The custom blue is offered again in the same run.
         colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
-        const Rgb kept = FirstCustomColour(colorDialog, {0, 0, 255});
+        const Rgb kept = FirstCustomColor(colorDialog, {0, 0, 255});
         EXPECT_EQ(kept.r, 0);
         EXPECT_EQ(kept.g, 0);
         EXPECT_EQ(kept.b, 255);
@@ -161,7 +161,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
     ASSERT_TRUE(next.MainDialog());
     HWND colorDialog = OpenColorDialog(next);
     ASSERT_TRUE(colorDialog);
-    const Rgb fresh = FirstCustomColour(colorDialog, {255, 255, 255});
+    const Rgb fresh = FirstCustomColor(colorDialog, {255, 255, 255});
     EXPECT_EQ(fresh.r, 255);
     EXPECT_EQ(fresh.g, 255);
     EXPECT_EQ(fresh.b, 255);

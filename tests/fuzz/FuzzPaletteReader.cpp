@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lastLine = entry.line;
         if (lines[entry.line - 1].find(entry.name) == std::string::npos)
             Fail("entry name not on its line", entry.line);
-        if (entry.colour.r > 255 || entry.colour.g > 255 || entry.colour.b > 255)
+        if (entry.color.r > 255 || entry.color.g > 255 || entry.color.b > 255)
             Fail("channel above 255 accepted", entry.line);
         warnings.clear();
         if (!names.Take(entry, macro, warnings, error)) {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None || !seen.insert(macro).second)
             Fail("macro not a safe identifier or given twice", entry.line);
         const CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
-                                              EncodeColor(entry.colour, rule, layout));
+                                              EncodeColor(entry.color, rule, layout));
         if (line.GetLength() != static_cast<int>(macro.size()) + 17)
             Fail("header line of the wrong length", entry.line);
     }

@@ -354,7 +354,7 @@ private:
         return WaitForDialog(m_app->Pid(), caption, kTimeoutMs, exclude);
     }
 
-    Rgb RandomColour() {
+    Rgb RandomColor() {
         auto channel = [&] {
             // Ends and level edges are where a conversion goes wrong.
             if (m_dice.Percent(30)) return m_dice.Pick({0, 1, 8, 9, 84, 85, 127, 128, 246, 247, 254, 255});
@@ -427,7 +427,7 @@ private:
             Cancel(colorDialog, way);
             return;
         }
-        const Rgb rgb = RandomColour();
+        const Rgb rgb = RandomColor();
         m_current << ", rgb(" << rgb.r << "," << rgb.g << "," << rgb.b << ")";
         EnterRgb(colorDialog, rgb);
         for (int id : {kRedEdit, kGreenEdit, kBlueEdit})
@@ -489,7 +489,7 @@ private:
         while (!m_table.Full() && !::testing::Test::HasFailure()) {
             HWND colorDialog = OpenColorDialog(*m_app);
             if (!colorDialog) return;
-            const Rgb rgb = RandomColour();
+            const Rgb rgb = RandomColor();
             EnterRgb(colorDialog, rgb);
             HWND nameDialog = ConfirmColor(*m_app, colorDialog);
             if (!nameDialog) return;
@@ -741,12 +741,12 @@ private:
         Tintora second(L"", m_folder);
         if (!second.MainDialog()) return;
         Table table;
-        const int colours = 1 + m_dice.Below(3);
-        m_current << "second instance: " << colours << " colours";
-        for (int i = 0; i < colours && !::testing::Test::HasFailure(); ++i) {
+        const int colors = 1 + m_dice.Below(3);
+        m_current << "second instance: " << colors << " colours";
+        for (int i = 0; i < colors && !::testing::Test::HasFailure(); ++i) {
             HWND colorDialog = OpenColorDialog(second);
             if (!colorDialog) return;
-            const Rgb rgb = RandomColour();
+            const Rgb rgb = RandomColor();
             EnterRgb(colorDialog, rgb);
             HWND nameDialog = ConfirmColor(second, colorDialog);
             if (!nameDialog) return;

@@ -258,7 +258,7 @@ struct ExpectedIcon {
     WORD id;
     BYTE size;
     DWORD bytes;
-    DWORD colourBytes;
+    DWORD colorBytes;
     DWORD maskBytes;
 };
 
@@ -311,7 +311,7 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
     const ExpectedIcon& want = GetParam();
     const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
     ASSERT_EQ(image.size(), want.bytes);
-    ASSERT_EQ(image.size(), 40u + 64u + want.colourBytes + want.maskBytes);
+    ASSERT_EQ(image.size(), 40u + 64u + want.colorBytes + want.maskBytes);
 
     BITMAPINFOHEADER h;
     std::memcpy(&h, image.data(), sizeof h);
@@ -321,7 +321,7 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
     EXPECT_EQ(h.biPlanes, 1);
     EXPECT_EQ(h.biBitCount, 4);
     EXPECT_EQ(h.biCompression, static_cast<DWORD>(BI_RGB));
-    EXPECT_EQ(h.biSizeImage, want.colourBytes);
+    EXPECT_EQ(h.biSizeImage, want.colorBytes);
     EXPECT_EQ(h.biXPelsPerMeter, 0);
     EXPECT_EQ(h.biYPelsPerMeter, 0);
     EXPECT_EQ(h.biClrUsed, 0u);
@@ -337,22 +337,22 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(0, std::memcmp(image.data() + 40 + 4 * i, palette[i], 4)) << "palette entry " << i;
 
-    const auto mask = image.begin() + 40 + 64 + want.colourBytes;
+    const auto mask = image.begin() + 40 + 64 + want.colorBytes;
     EXPECT_TRUE(std::all_of(mask, image.end(), [](std::uint8_t b) { return b == 0; }))
         << "a mask bit is set: that pixel would be transparent";
 }
 
 // A palette with colour dots, not a blank square.
-TEST_P(IconImageTest, PictureUsesSeveralColours) {
+TEST_P(IconImageTest, PictureUsesSeveralColors) {
     const ExpectedIcon& want = GetParam();
     const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
     ASSERT_EQ(image.size(), want.bytes);
-    std::set<int> colours;
-    for (DWORD i = 0; i < want.colourBytes; ++i) {
-        colours.insert(image[104 + i] >> 4);
-        colours.insert(image[104 + i] & 0xF);
+    std::set<int> colors;
+    for (DWORD i = 0; i < want.colorBytes; ++i) {
+        colors.insert(image[104 + i] >> 4);
+        colors.insert(image[104 + i] & 0xF);
     }
-    EXPECT_GE(colours.size(), 6u);
+    EXPECT_GE(colors.size(), 6u);
 }
 
 TEST_P(IconImageTest, SystemBuildsAnIconFromIt) {
@@ -364,10 +364,10 @@ TEST_P(IconImageTest, SystemBuildsAnIconFromIt) {
     ASSERT_NE(icon, nullptr);
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP colour{};
-    ASSERT_TRUE(GetObject(info.hbmColor, sizeof colour, &colour));
-    EXPECT_EQ(colour.bmWidth, want.size);
-    EXPECT_EQ(colour.bmHeight, want.size);
+    BITMAP color{};
+    ASSERT_TRUE(GetObject(info.hbmColor, sizeof color, &color));
+    EXPECT_EQ(color.bmWidth, want.size);
+    EXPECT_EQ(color.bmHeight, want.size);
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);

@@ -78,7 +78,7 @@ TEST(ColorToCode, AgreesWithTheDoubleStepsForEveryChannelValue) {
 }
 
 // The scaling as plain integer division, per channel, against the code of every 24-bit colour.
-TEST(ColorToCode, EveryColourMatchesTheIntegerRule) {
+TEST(ColorToCode, EveryColorMatchesTheIntegerRule) {
     std::uint32_t mismatches = 0;
     ColorRef first = 0;
     for (ColorRef color = 0; color < (1u << 24); ++color) {

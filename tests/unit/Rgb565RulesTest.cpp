@@ -19,7 +19,7 @@ unsigned ExpectedLevel(ScaleRule rule, unsigned v, unsigned levels) {
     return 0;
 }
 
-TEST(Rgb565Rules, FloorIsTheWindowProgramsRuleForEveryColour) {
+TEST(Rgb565Rules, FloorIsTheWindowProgramsRuleForEveryColor) {
     for (std::uint32_t color = 0; color < (1u << 24); ++color) {
         const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
         if (EncodeColor(c, ScaleRule::Floor, {}) != ColorToCode(color))
@@ -41,13 +41,13 @@ TEST(Rgb565Rules, EveryChannelValueUnderEveryRuleMatchesItsDefinition) {
 
 // Named colours as display libraries define them (TFT_eSPI, Adafruit GFX and friends publish
 // the RGB beside each code); the other rules' codes worked out by hand.
-struct NamedColour {
+struct NamedColor {
     const char* name;
     Rgb888 rgb;
     std::uint16_t floor, shift, round;
 };
 
-const NamedColour kNamedColours[] = {
+const NamedColor kNamedColors[] = {
     {"NAVY", {0, 0, 128}, 0x000F, 0x0010, 0x0010},            // libraries: 0x000F
     {"DARKGREEN", {0, 128, 0}, 0x03E0, 0x0400, 0x0400},        // 0x03E0
     {"DARKCYAN", {0, 128, 128}, 0x03EF, 0x0410, 0x0410},       // 0x03EF
@@ -63,8 +63,8 @@ const NamedColour kNamedColours[] = {
     {"WHITE", {255, 255, 255}, 0xFFFF, 0xFFFF, 0xFFFF},
 };
 
-TEST(Rgb565Rules, NamedColoursOfDisplayLibrariesUnderEachRule) {
-    for (const NamedColour& c : kNamedColours) {
+TEST(Rgb565Rules, NamedColorsOfDisplayLibrariesUnderEachRule) {
+    for (const NamedColor& c : kNamedColors) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(EncodeColor(c.rgb, ScaleRule::Floor, {}), c.floor);
         EXPECT_EQ(EncodeColor(c.rgb, ScaleRule::Shift, {}), c.shift);

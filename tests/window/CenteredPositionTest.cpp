@@ -38,11 +38,11 @@ const Placement kPlacements[] = {
     {"LargerThanTheWorkArea", {1920, 0, 3200, 1024}, {2000, 100, 2400, 500}, {1500, 1200}, {1920, 0}},
 };
 
-class CentredPosition : public testing::TestWithParam<Placement> {};
+class CenteredPosition : public testing::TestWithParam<Placement> {};
 
-TEST_P(CentredPosition, LiesOnTheOwnersMonitor) {
+TEST_P(CenteredPosition, LiesOnTheOwnersMonitor) {
     const Placement& p = GetParam();
-    const POINT at = CenteredPosition(p.over, p.size, p.workArea);
+    const POINT at = ::CenteredPosition(p.over, p.size, p.workArea);
     EXPECT_EQ(at.x, p.expected.x);
     EXPECT_EQ(at.y, p.expected.y);
     if (p.size.cx <= p.workArea.right - p.workArea.left && p.size.cy <= p.workArea.bottom - p.workArea.top) {
@@ -53,7 +53,7 @@ TEST_P(CentredPosition, LiesOnTheOwnersMonitor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Monitors, CentredPosition, testing::ValuesIn(kPlacements),
+INSTANTIATE_TEST_SUITE_P(Monitors, CenteredPosition, testing::ValuesIn(kPlacements),
                          [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 } // namespace
