@@ -11,11 +11,11 @@
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CPaletteDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_ADDCOLOR, CPaletteDlg::OnAddColor)
-    ON_BN_CLICKED(IDC_SAVE, CPaletteDlg::OnSave)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_ADDCOLOR, CPaletteDlg::OnAddColor)
+ON_BN_CLICKED(IDC_SAVE, CPaletteDlg::OnSave)
 END_MESSAGE_MAP()
 
 CPaletteDlg::CPaletteDlg(CWnd* pParent)
@@ -71,7 +71,9 @@ void CPaletteDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CPaletteDlg::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(m_hIcon); }
+HCURSOR CPaletteDlg::OnQueryDragIcon() {
+    return reinterpret_cast<HCURSOR>(m_hIcon);
+}
 
 void CPaletteDlg::OnAddColor() {
     // A full list refuses before any dialog opens, so no choice is made in vain.

@@ -27,7 +27,9 @@ bool ParseHex(std::string_view digits, unsigned& value) {
     return !digits.empty();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool ParseDecimalTriple(std::string_view text, Rgb888& color, std::string& error) {
     unsigned values[3] = {};

@@ -29,7 +29,13 @@ const char kUsageTail[] =
 enum class Value { None, Required, Optional };
 
 // The commands an option goes with, as bits; kStandalone: also in place of a command.
-enum : unsigned { kCode = 1, kDecode = 2, kHeader = 4, kAnyCommand = kCode | kDecode | kHeader, kStandalone = 8 };
+enum : unsigned {
+    kCode = 1,
+    kDecode = 2,
+    kHeader = 4,
+    kAnyCommand = kCode | kDecode | kHeader,
+    kStandalone = 8
+};
 
 // Sets the option's value in the command line; false with error for a value it cannot take.
 using Setter = bool (*)(const std::string& value, CommandLine& line, std::string& error);
@@ -74,7 +80,8 @@ bool SetPrefix(const std::string& value, CommandLine& line, std::string& error) 
     if (problem == NameProblem::NotIdentifier)
         error = "--prefix " + Quoted(value) + " cannot start a C identifier";
     else if (problem == NameProblem::Reserved)
-        error = "--prefix " + Quoted(value) + " would make every name reserved (a leading '_' or '__')";
+        error =
+            "--prefix " + Quoted(value) + " would make every name reserved (a leading '_' or '__')";
     line.options.prefix = value;
     return error.empty();
 }
@@ -106,29 +113,42 @@ bool SetEol(const std::string& value, CommandLine& line, std::string& error) {
 // In the order the help lists them.
 const Option kOptions[] = {
     {"rule", 0, Value::Required, kCode | kHeader, SetRule, "--rule floor|shift|round",
-     "8 bits to 5/6: floor (default, as the Tintora\nwindow program), shift (top bits), round (nearest\nlevel)"},
+     "8 bits to 5/6: floor (default, as the Tintora\nwindow program), shift (top bits), round "
+     "(nearest\nlevel)"},
     {"swap", 0, Value::None, kAnyCommand,
-     [](const std::string&, CommandLine& line, std::string&) { return line.options.layout.swap = true; }, "--swap",
-     "the code's two bytes exchanged (SPI byte order)"},
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.options.layout.swap = true;
+     },
+     "--swap", "the code's two bytes exchanged (SPI byte order)"},
     {"bgr", 0, Value::None, kAnyCommand,
-     [](const std::string&, CommandLine& line, std::string&) { return line.options.layout.bgr = true; }, "--bgr",
-     "blue in the top five bits, red in the bottom five"},
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.options.layout.bgr = true;
+     },
+     "--bgr", "blue in the top five bits, red in the bottom five"},
     {"output", 'o', Value::Required, kHeader, SetOutput, "-o, --output FILE",
      "header: write FILE (replaced whole, or not at all)\ninstead of standard output"},
     {"style", 0, Value::Required, kHeader, SetStyle, "--style STYLE",
-     "header: define (default: '#define NAME  0xF800'),\nconst (C, uint16_t), constexpr (C++), enum, rust"},
-    {"prefix", 0, Value::Required, kHeader, SetPrefix, "--prefix P", "header: put P before every name"},
+     "header: define (default: '#define NAME  0xF800'),\nconst (C, uint16_t), constexpr (C++), "
+     "enum, rust"},
+    {"prefix", 0, Value::Required, kHeader, SetPrefix, "--prefix P",
+     "header: put P before every name"},
     {"guard", 0, Value::Optional, kHeader, SetGuard, "--guard[=NAME]",
      "header: include guard, by default from FILE's name"},
     {"comment", 0, Value::Optional, kHeader, SetComment, "--comment[=rgb|hex]",
      "header: the colour after each code,\n/* 255, 128, 0 */ or /* #FF8000 */"},
-    {"eol", 0, Value::Required, kHeader, SetEol, "--eol lf|crlf", "header: line ends (default crlf)"},
+    {"eol", 0, Value::Required, kHeader, SetEol, "--eol lf|crlf",
+     "header: line ends (default crlf)"},
     {"sanitize", 0, Value::None, kHeader,
-     [](const std::string&, CommandLine& line, std::string&) { return line.options.sanitize = true; }, "--sanitize",
-     "header: repair names that C cannot take, name the\nnameless, number names given twice; each repair is\na "
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.options.sanitize = true;
+     },
+     "--sanitize",
+     "header: repair names that C cannot take, name the\nnameless, number names given twice; each "
+     "repair is\na "
      "warning"},
     {"check", 0, Value::None, kHeader,
-     [](const std::string&, CommandLine& line, std::string&) { return line.options.check = true; }, "--check",
+     [](const std::string&, CommandLine& line, std::string&) { return line.options.check = true; },
+     "--check",
      "header: write nothing; exit 0 when FILE holds what\nwould be written, else 1 and why"},
     {"help", 'h', Value::None, kAnyCommand | kStandalone,
      [](const std::string&, CommandLine& line, std::string&) {
@@ -160,11 +180,15 @@ const Option* FindShort(char shortName) {
 
 unsigned CommandBit(Command command) {
     switch (command) {
-    case Command::Code: return kCode;
-    case Command::Decode: return kDecode;
-    case Command::Header: return kHeader;
+    case Command::Code:
+        return kCode;
+    case Command::Decode:
+        return kDecode;
+    case Command::Header:
+        return kHeader;
     case Command::Help:
-    case Command::Version: break;
+    case Command::Version:
+        break;
     }
     return kAnyCommand;
 }
@@ -182,7 +206,8 @@ bool ParseCommandName(const std::string& arg, Command& command, std::string& err
 }
 
 void CheckHeaderOptions(const HeaderOptions& o, std::string& error) {
-    const NameProblem guardProblem = o.guardName.empty() ? NameProblem::None : FindNameProblem(o.guardName, false);
+    const NameProblem guardProblem =
+        o.guardName.empty() ? NameProblem::None : FindNameProblem(o.guardName, false);
     if (o.guard && o.style == HeaderStyle::Rust)
         error = "--guard does not go with --style rust (Rust has no include guards)";
     else if (guardProblem != NameProblem::None)
@@ -198,7 +223,8 @@ bool CheckOperands(CommandLine& line, std::string& error) {
     case Command::Code:
     case Command::Decode:
         if (line.operands.empty())
-            error = line.command == Command::Code ? "code: no COLOUR given" : "decode: no CODE given";
+            error =
+                line.command == Command::Code ? "code: no COLOUR given" : "decode: no CODE given";
         break;
     case Command::Header:
         if (line.operands.size() != 1) {
@@ -270,7 +296,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             if (option)
                 name = option->name;
         }
-        if (!isOption || (!haveCommand && !(option && (option->commands & kStandalone) && !hasValue))) {
+        if (!isOption ||
+            (!haveCommand && !(option && (option->commands & kStandalone) && !hasValue))) {
             if (haveCommand) {
                 line.operands.push_back(arg);
             } else {

@@ -10,7 +10,7 @@ enum class Command { Help, Version, Code, Decode, Header };
 
 struct CommandLine {
     Command command = Command::Help;
-    HeaderOptions options; // rule and layout serve code and decode too
+    HeaderOptions options;             // rule and layout serve code and decode too
     std::vector<std::string> operands; // colours or codes
 };
 

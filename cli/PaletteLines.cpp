@@ -5,8 +5,12 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The next run of non-blank characters; text keeps what follows it.
 std::string_view TakeWord(std::string_view& text) {
@@ -52,7 +56,8 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, u
     std::string_view rest = line;
     unsigned values[4] = {0, 0, 0, 255};
     const int count = withAlpha ? 4 : 3;
-    const char* expected = withAlpha ? "expected 'R G B A name', got " : "expected 'R G B name', got ";
+    const char* expected =
+        withAlpha ? "expected 'R G B A name', got " : "expected 'R G B name', got ";
     for (int i = 0; i < count; ++i) {
         const std::string_view word = TakeWord(rest);
         if (!ParseChannel(word, values[i])) {
@@ -60,7 +65,8 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, u
             return false;
         }
         if (values[i] > 255) {
-            error = (i == 3 ? "alpha value " : "channel value ") + std::string(word) + " is above 255";
+            error =
+                (i == 3 ? "alpha value " : "channel value ") + std::string(word) + " is above 255";
             return false;
         }
     }
@@ -74,7 +80,8 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, u
     return true;
 }
 
-bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color, std::string& error) {
+bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color,
+                       std::string& error) {
     const std::string_view text = TrimSpaces(line);
     std::size_t colorStart = TrailingTripleStart(text);
     if (colorStart == std::string_view::npos) {

@@ -14,7 +14,8 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, u
 
 // "NAME COLOUR": the colour is the last field (or a trailing "R, G, B"), the name everything
 // before it ("ghost white #F8F8FF").
-bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color, std::string& error);
+bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color,
+                       std::string& error);
 
 // Exactly digits hex digits: "rrggbb" (Lospec .hex) or "AARRGGBB" (Paint.NET).
 bool ParseHexWord(std::string_view word, std::size_t digits, unsigned& value);

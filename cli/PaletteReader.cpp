@@ -168,7 +168,8 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
             return false;
         }
         if (m_entries >= m_jascCount) {
-            error = "more colours than the " + std::to_string(m_jascCount) + " the JASC-PAL header gives";
+            error = "more colours than the " + std::to_string(m_jascCount) +
+                    " the JASC-PAL header gives";
             break;
         }
         if (!ParseNumbersAndName(content, false, entry.color, alpha, name, error))
@@ -240,8 +241,9 @@ bool PaletteReader::Next(PaletteEntry& entry) {
         }
     }
     if (!Failed() && m_form == Form::Jasc && (m_jascHeaderLinesLeft > 0 || m_entries < m_jascCount))
-        Fail(m_lineNumber, m_jascHeaderLinesLeft > 0 ? "the JASC-PAL header ends early"
-                                                     : "the JASC-PAL header gives " + std::to_string(m_jascCount) +
-                                                           " colours, the file holds " + std::to_string(m_entries));
+        Fail(m_lineNumber, m_jascHeaderLinesLeft > 0
+                               ? "the JASC-PAL header ends early"
+                               : "the JASC-PAL header gives " + std::to_string(m_jascCount) +
+                                     " colours, the file holds " + std::to_string(m_entries));
     return false;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 struct PaletteEntry {
-    std::string name;             // trimmed; empty for a colour without a name
+    std::string name; // trimmed; empty for a colour without a name
     Rgb888 color;
     long line = 0;                // 1-based, in the palette file
     long index = 0;               // 0-based position among the palette's colours

@@ -62,9 +62,12 @@ int Run(const std::vector<std::string>& args) {
     case Command::Version:
         std::printf("tintora-cli %s\n", TINTORA_VERSION);
         return 0;
-    case Command::Code: return RunCode(line);
-    case Command::Decode: return RunDecode(line);
-    case Command::Header: return RunHeader(line.options, stderr);
+    case Command::Code:
+        return RunCode(line);
+    case Command::Decode:
+        return RunDecode(line);
+    case Command::Header:
+        return RunHeader(line.options, stderr);
     }
     return 2;
 }
@@ -85,7 +88,8 @@ int main(int argc, char** argv) {
     // Any write to standard output that failed, not only the last, fails the command.
     const bool flushed = std::fflush(stdout) == 0;
     if ((!flushed || std::ferror(stdout)) && status == 0) {
-        std::fprintf(stderr, "tintora-cli: cannot write to standard output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "tintora-cli: cannot write to standard output: %s\n",
+                     std::strerror(errno));
         return 1;
     }
     return status;

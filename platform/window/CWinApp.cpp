@@ -9,13 +9,19 @@ namespace {
 CWinApp* g_pApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
-HINSTANCE AfxGetInstanceHandle() { return g_pApp ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr); }
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+HINSTANCE AfxGetInstanceHandle() {
+    return g_pApp ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr);
+}
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(const wchar_t* pszAppName) : m_pszAppName(pszAppName) { g_pApp = this; }
+CWinApp::CWinApp(const wchar_t* pszAppName) : m_pszAppName(pszAppName) {
+    g_pApp = this;
+}
 
 CWinApp::~CWinApp() {
     if (g_pApp == this)
@@ -39,12 +45,20 @@ void CWinApp::InitFromModule(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow)
     m_pszHelpFilePath = m_ownHelpFilePath.Get();
 }
 
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitApplication() {
+    return TRUE;
+}
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
-void CWinApp::ProcessWndProcException(const CException& e, const MSG*) { e.ReportError(); }
+void CWinApp::ProcessWndProcException(const CException& e, const MSG*) {
+    e.ReportError();
+}
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIconA(m_hInstance, MAKEINTRESOURCEA(nIDResource));
@@ -54,7 +68,8 @@ void CWinApp::OnHelp() {
     for (HWND hWnd = ::GetFocus(); hWnd; hWnd = ::GetParent(hWnd)) {
         if (CDialog* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd))) {
             if (dialog->m_nIDHelp != 0) {
-                ::WinHelpW(hWnd, m_pszHelpFilePath, HELP_CONTEXT, HID_BASE_RESOURCE + dialog->m_nIDHelp);
+                ::WinHelpW(hWnd, m_pszHelpFilePath, HELP_CONTEXT,
+                           HID_BASE_RESOURCE + dialog->m_nIDHelp);
                 return;
             }
         }

@@ -70,11 +70,13 @@ void CWnd::CenterWindow(HWND hWndAlternateOwner) {
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     // A hidden or minimised owner has no place worth centring on; its monitor has.
     RECT over = monitor.rcWork;
-    if (hWndAlternateOwner && ::IsWindowVisible(hWndAlternateOwner) && !::IsIconic(hWndAlternateOwner))
+    if (hWndAlternateOwner && ::IsWindowVisible(hWndAlternateOwner) &&
+        !::IsIconic(hWndAlternateOwner))
         ::GetWindowRect(hWndAlternateOwner, &over);
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
-    const POINT at = CenteredPosition(over, {rect.right - rect.left, rect.bottom - rect.top}, monitor.rcWork);
+    const POINT at =
+        CenteredPosition(over, {rect.right - rect.left, rect.bottom - rect.top}, monitor.rcWork);
     ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

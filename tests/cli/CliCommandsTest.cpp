@@ -28,7 +28,8 @@ struct OutputCase {
 
 TEST(CliCommands, CodePrintsOneCodeALine) {
     const OutputCase cases[] = {
-        {{"code", "#FF0000", "00FF00", "0x0000FF", "128,128,128"}, {"0xF800", "0x07E0", "0x001F", "0x7BEF"}},
+        {{"code", "#FF0000", "00FF00", "0x0000FF", "128,128,128"},
+         {"0xF800", "0x07E0", "0x001F", "0x7BEF"}},
         {{"code", "--rule", "floor", "0,0,128", "192,192,192"}, {"0x000F", "0xBDF7"}},
         {{"code", "--rule", "shift", "0,0,128", "192,192,192"}, {"0x0010", "0xC618"}},
         {{"code", "--rule=round", "0,0,128", "255,165,0"}, {"0x0010", "0xFD20"}},
@@ -108,7 +109,8 @@ TEST(CliCommands, HelpFitsEightyColumns) {
         ++lines;
     }
     EXPECT_GT(lines, 20u);
-    for (const char* option : {"--style", "--check", "--sanitize", "--comment[=rgb|hex]", "-V, --version"})
+    for (const char* option :
+         {"--style", "--check", "--sanitize", "--comment[=rgb|hex]", "-V, --version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -142,9 +144,15 @@ struct ErrorCase {
 // After "--" a word that starts with a dash is an operand: here a colour or code, and a bad one.
 TEST(CliCommands, DoubleDashMakesADashWordAnOperand) {
     const ErrorCase cases[] = {
-        {{"code", "--", "--swap"}, 1, "tintora-cli: '--swap' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
-        {{"code", "#000000", "--", "-h"}, 1, "tintora-cli: '-h' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
-        {{"decode", "--", "--version"}, 1, "tintora-cli: '--version' is not a 16-bit code (0xHHHH or HHHH)"},
+        {{"code", "--", "--swap"},
+         1,
+         "tintora-cli: '--swap' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#000000", "--", "-h"},
+         1,
+         "tintora-cli: '-h' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"decode", "--", "--version"},
+         1,
+         "tintora-cli: '--version' is not a 16-bit code (0xHHHH or HHHH)"},
     };
     for (const ErrorCase& c : cases) {
         const CliResult r = RunCli(c.args);
@@ -162,34 +170,63 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
         {{"decode"}, 2, "tintora-cli: decode: no CODE given"},
         {{"header"}, 2, "tintora-cli: header: no PALETTE given"},
         {{"header", "a.gpl", "b.gpl"}, 2, "tintora-cli: header: one PALETTE only"},
-        {{"code", "--rule", "nearest", "#000000"}, 2, "tintora-cli: --rule takes floor, shift or round, not 'nearest'"},
+        {{"code", "--rule", "nearest", "#000000"},
+         2,
+         "tintora-cli: --rule takes floor, shift or round, not 'nearest'"},
         {{"code", "#000000", "--rule"}, 2, "tintora-cli: option '--rule' needs a value"},
-        {{"code", "--prefix", "X", "#000000"}, 2, "tintora-cli: option '--prefix' does not go with 'code'"},
-        {{"decode", "--rule", "shift", "0"}, 2, "tintora-cli: option '--rule' does not go with 'decode'"},
+        {{"code", "--prefix", "X", "#000000"},
+         2,
+         "tintora-cli: option '--prefix' does not go with 'code'"},
+        {{"decode", "--rule", "shift", "0"},
+         2,
+         "tintora-cli: option '--rule' does not go with 'decode'"},
         {{"code", "--fast", "#000000"}, 2, "tintora-cli: unknown option '--fast'"},
         {{"code", "-x", "#000000"}, 2, "tintora-cli: unknown option '-x'"},
         {{"code", "--swap=yes", "#000000"}, 2, "tintora-cli: option '--swap' takes no value"},
         {{"header", "p.txt", "--eol", "cr"}, 2, "tintora-cli: --eol takes lf or crlf, not 'cr'"},
-        {{"header", "p.txt", "--prefix", "9_"}, 2, "tintora-cli: --prefix '9_' cannot start a C identifier"},
-        {{"header", "p.txt", "--guard=A-B", "-o", "x.h"}, 2, "tintora-cli: --guard 'A-B' is not a C identifier"},
-        {{"header", "p.txt", "--guard=_COLORS_H", "-o", "x.h"}, 2,
+        {{"header", "p.txt", "--prefix", "9_"},
+         2,
+         "tintora-cli: --prefix '9_' cannot start a C identifier"},
+        {{"header", "p.txt", "--guard=A-B", "-o", "x.h"},
+         2,
+         "tintora-cli: --guard 'A-B' is not a C identifier"},
+        {{"header", "p.txt", "--guard=_COLORS_H", "-o", "x.h"},
+         2,
          "tintora-cli: --guard '_COLORS_H' is reserved in C and C++ (a leading '_' or '__')"},
-        {{"header", "p.txt", "--guard=EOF", "-o", "x.h"}, 2, "tintora-cli: --guard 'EOF' is a name of the C library"},
-        {{"header", "p.txt", "--prefix", "_LCD"}, 2,
+        {{"header", "p.txt", "--guard=EOF", "-o", "x.h"},
+         2,
+         "tintora-cli: --guard 'EOF' is a name of the C library"},
+        {{"header", "p.txt", "--prefix", "_LCD"},
+         2,
          "tintora-cli: --prefix '_LCD' would make every name reserved (a leading '_' or '__')"},
-        {{"header", "p.txt", "--prefix", "LCD__"}, 2,
+        {{"header", "p.txt", "--prefix", "LCD__"},
+         2,
          "tintora-cli: --prefix 'LCD__' would make every name reserved (a leading '_' or '__')"},
-        {{"header", "p.txt", "--style", "c"}, 2,
+        {{"header", "p.txt", "--style", "c"},
+         2,
          "tintora-cli: --style takes define, const, constexpr, enum or rust, not 'c'"},
-        {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"}, 2,
+        {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"},
+         2,
          "tintora-cli: --guard does not go with --style rust (Rust has no include guards)"},
-        {{"header", "p.txt", "--comment=octal"}, 2, "tintora-cli: --comment takes rgb or hex, not 'octal'"},
-        {{"header", "p.txt", "--check"}, 2, "tintora-cli: --check needs -o FILE, the header to compare"},
-        {{"head\x1B[2Jer"}, 2, "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode or header)"},
-        {{"header", "p.txt", "--guard"}, 2,
-         "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard output"},
-        {{"code", "#00000G"}, 1, "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
-        {{"code", "#00\r00"}, 1, "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"header", "p.txt", "--comment=octal"},
+         2,
+         "tintora-cli: --comment takes rgb or hex, not 'octal'"},
+        {{"header", "p.txt", "--check"},
+         2,
+         "tintora-cli: --check needs -o FILE, the header to compare"},
+        {{"head\x1B[2Jer"},
+         2,
+         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode or header)"},
+        {{"header", "p.txt", "--guard"},
+         2,
+         "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard "
+         "output"},
+        {{"code", "#00000G"},
+         1,
+         "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#00\r00"},
+         1,
+         "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {{"code", "#000000", "1,2,300"}, 1, "tintora-cli: channel value 300 is above 255"},
         {{"decode", "0x10000"}, 1, "tintora-cli: '0x10000' is not a 16-bit code (0xHHHH or HHHH)"},
     };

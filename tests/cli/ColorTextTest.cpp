@@ -49,7 +49,7 @@ TEST(ColorText, ColorsInEveryFormAndTheirErrors) {
 
 TEST(ColorText, Codes) {
     const std::pair<const char*, int> cases[] = {
-        {"0xF800", 0xF800}, {"f800", 0xF800}, {"0X1f", 0x1F}, {"0", 0},     {"FFFF", 0xFFFF},
+        {"0xF800", 0xF800}, {"f800", 0xF800}, {"0X1f", 0x1F}, {"0", 0},      {"FFFF", 0xFFFF},
         {"0x", -1},         {"10000", -1},    {"0xG", -1},    {"#F800", -1}, {"", -1},
     };
     for (const auto& [text, expected] : cases) {

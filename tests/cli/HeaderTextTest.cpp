@@ -27,7 +27,8 @@ TEST(HeaderText, EveryStyle) {
     } cases[] = {
         {HeaderStyle::Define, CommentForm::None, "", "#define RED  0xF800\n#define NAVY  0x000F\n"},
         {HeaderStyle::Define, CommentForm::Decimal, "G",
-         "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, 0, 128 */\n\n"
+         "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, "
+         "0, 128 */\n\n"
          "#endif /* G */\n"},
         {HeaderStyle::Const, CommentForm::Hex, "",
          "#include <stdint.h>\n\nstatic const uint16_t RED = 0xF800; /* #FF0000 */\n"
@@ -37,7 +38,8 @@ TEST(HeaderText, EveryStyle) {
          "constexpr std::uint16_t NAVY = 0x000F;\n\n#endif /* G */\n"},
         {HeaderStyle::Enum, CommentForm::Hex, "",
          "enum {\n    RED = 0xF800, /* #FF0000 */\n    NAVY = 0x000F, /* #000080 */\n};\n"},
-        {HeaderStyle::Rust, CommentForm::None, "", "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
+        {HeaderStyle::Rust, CommentForm::None, "",
+         "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TwoColors(c.style, c.comment, c.guard), c.text);

@@ -49,8 +49,8 @@ std::wstring Quote(const std::wstring& arg) {
 HANDLE OpenInherited(const std::string& path, bool write) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     return CreateFileW(Widen(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, write ? CREATE_ALWAYS : OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                       write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int Spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
@@ -65,8 +65,8 @@ int Spawn(const std::vector<std::string>& args, const std::string& in, const std
     si.hStdOutput = OpenInherited(out, true);
     si.hStdError = OpenInherited(err, true);
     PROCESS_INFORMATION pi{};
-    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &si, &pi);
+    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &si, &pi);
     CloseHandle(si.hStdInput);
     CloseHandle(si.hStdOutput);
     CloseHandle(si.hStdError);
@@ -120,4 +120,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
     return {status, ReadBytes(out), ReadBytes(err)};
 }
 
-const char* ProjectVersion() { return TINTORA_VERSION; }
+const char* ProjectVersion() {
+    return TINTORA_VERSION;
+}

@@ -70,7 +70,8 @@ TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
     const std::wstring longName(300, L'w');
-    for (const std::wstring& name : {std::wstring(L"  dark  red "), longName, std::wstring(L"100% %s%n")}) {
+    for (const std::wstring& name :
+         {std::wstring(L"  dark  red "), longName, std::wstring(L"100% %s%n")}) {
         HWND colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
         EnterRgb(colorDialog, {128, 0, 0});
@@ -85,8 +86,9 @@ TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
         WaitUntilGone(nameDialog);
     }
     EXPECT_TRUE(WaitUntil([&] { return ListLines(app).size() == 3; }));
-    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"  dark  red : 0x7800", longName + L": 0x7800",
-                                                         L"100% %s%n: 0x7800"}));
+    EXPECT_EQ(ListLines(app),
+              (std::vector<std::wstring>{L"  dark  red : 0x7800", longName + L": 0x7800",
+                                         L"100% %s%n: 0x7800"}));
 }
 
 TEST(AddColor, ConvertsTheChosenColor) {

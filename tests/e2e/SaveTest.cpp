@@ -80,7 +80,8 @@ TEST_F(SaveTest, AnExistingFileIsReplacedOnlyAfterYes) {
         HWND fileDialog = OpenSaveDialog(app);
         ASSERT_TRUE(fileDialog);
         EnterFileName(fileDialog, Widen(path));
-        HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+        HWND question =
+            WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
         ASSERT_TRUE(question);
         EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos)
             << Utf8(MessageBoxText(question));
@@ -114,7 +115,8 @@ void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const 
                           const char* screenshot) {
     HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
     ASSERT_TRUE(box);
-    EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos) << Utf8(MessageBoxText(box));
+    EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos)
+        << Utf8(MessageBoxText(box));
     EXPECT_NE(MessageBoxText(box).find(cause), std::wstring::npos) << Utf8(MessageBoxText(box));
     EXPECT_EQ(Owner(box), app.MainDialog());
     if (screenshot)
@@ -165,7 +167,9 @@ TEST_P(SaveError, GivesTheErrorBoxAndTheFileStaysAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveError, testing::ValuesIn(kSaveErrors),
-                         [](const testing::TestParamInfo<SaveErrorCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SaveErrorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
     ScratchDir dir;
@@ -246,7 +250,8 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
     FindCloseChangeNotification(change);
 
     const std::string bytes = ReadBytes(target);
-    EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile()) << "a file of " << bytes.size() << " bytes";
+    EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile())
+        << "a file of " << bytes.size() << " bytes";
     // What the save left behind says whose it is. (That it is hidden shows platform_tests:
     // Wine sets the attribute a moment after making the name, and the kill may fall between.)
     for (const std::string& name : dir.Names()) {
@@ -281,7 +286,8 @@ TEST_F(SaveTest, LongPathsAreSaved) {
         std::string folder = dir.File("long" + std::to_string(length));
         MakeFolder(folder);
         while (folder.size() + 20 < length) {
-            folder += "\\" + std::string(std::min<std::size_t>(100, length - folder.size() - 20), 'd');
+            folder +=
+                "\\" + std::string(std::min<std::size_t>(100, length - folder.size() - 20), 'd');
             MakeFolder(folder);
         }
         const std::string target = folder + "\\" + std::string(length - folder.size() - 1, 'f');

@@ -16,18 +16,27 @@ Tintora::Tintora(const std::wstring& arguments, const std::wstring& workDir)
 
 const char* Describe(CancelWay way) {
     switch (way) {
-    case CancelWay::Button: return "button";
-    case CancelWay::Escape: return "Esc";
-    case CancelWay::CloseBox: return "close box";
+    case CancelWay::Button:
+        return "button";
+    case CancelWay::Escape:
+        return "Esc";
+    case CancelWay::CloseBox:
+        return "close box";
     }
     return "?";
 }
 
 void Cancel(HWND dialog, CancelWay way) {
     switch (way) {
-    case CancelWay::Button: Click(dialog, IDCANCEL); break;
-    case CancelWay::Escape: PressKey(dialog, VK_ESCAPE); break;
-    case CancelWay::CloseBox: Close(dialog); break;
+    case CancelWay::Button:
+        Click(dialog, IDCANCEL);
+        break;
+    case CancelWay::Escape:
+        PressKey(dialog, VK_ESCAPE);
+        break;
+    case CancelWay::CloseBox:
+        Close(dialog);
+        break;
     }
     WaitUntilGone(dialog);
 }

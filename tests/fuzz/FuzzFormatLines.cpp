@@ -17,7 +17,7 @@ std::string Bytes(const CString& text) {
     return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fdp(data, size);

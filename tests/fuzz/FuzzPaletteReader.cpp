@@ -26,7 +26,8 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
-        lines.push_back(bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             break;
         start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reader.Fail(entry.line, error);
             break;
         }
-        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None || !seen.insert(macro).second)
+        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None ||
+            !seen.insert(macro).second)
             Fail("macro not a safe identifier or given twice", entry.line);
         const CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
                                               EncodeColor(entry.color, rule, layout));
@@ -82,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reader.Failed()) {
         const std::string& message = reader.Error();
         const long line = std::strtol(message.c_str() + 2, nullptr, 10);
-        if (message.compare(0, 2, "p:") != 0 || line <= lastLine - 1 || line > static_cast<long>(lines.size()))
+        if (message.compare(0, 2, "p:") != 0 || line <= lastLine - 1 ||
+            line > static_cast<long>(lines.size()))
             Fail(message.c_str(), line);
     }
     std::fclose(in);

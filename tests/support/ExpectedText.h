@@ -7,7 +7,9 @@
 // Expected texts built by hand, never through printf, so a formatting bug cannot hide itself.
 
 // What a "%s" argument shows of a name: its bytes up to the first NUL.
-inline std::string AsCString(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+inline std::string AsCString(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
 
 // A text as a text-mode file holds it: every LF preceded by a CR.
 inline std::string WithCrLf(const std::string& text) {

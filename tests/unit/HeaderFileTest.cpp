@@ -59,7 +59,8 @@ TEST_F(WriteHeaderFileTest, WritesKnownFilesByteForByte) {
         std::size_t size;
     } files[] = {
         {{{"RED", 0xF800}, {"NAVY", 0x000F}},
-         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n", 43},
+         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n",
+         43},
         {{{"dark red", 0x7800}}, "#define dark red  0x7800\r\n", 26},
         {{{"", 0x0000}}, "#define   0x0000\r\n", 18},
     };
@@ -80,9 +81,14 @@ TEST_F(WriteHeaderFileTest, WritesKnownFilesByteForByte) {
 
 TEST_F(WriteHeaderFileTest, WritesNamesVerbatim) {
     const Entries entries = {
-        {"", 0x0000},         {"%", 0x001F},         {"%s%n", 0xFFFF},
-        {"a b\tc", 0x0821},   {"\x80\xA0\xFC\xFF", 0x7BEF}, {std::string(5000, 'N'), 0xBDF7},
-        {"twice", 0x1234},    {"twice", 0x1234},
+        {"", 0x0000},
+        {"%", 0x001F},
+        {"%s%n", 0xFFFF},
+        {"a b\tc", 0x0821},
+        {"\x80\xA0\xFC\xFF", 0x7BEF},
+        {std::string(5000, 'N'), 0xBDF7},
+        {"twice", 0x1234},
+        {"twice", 0x1234},
     };
     WriteHeaderFile(path.c_str(), TableOf(entries));
     EXPECT_EQ(ReadBytes(path), ExpectedFile(entries));

@@ -1,5 +1,6 @@
 // The window layer's exception barrier: an exception that leaves a message handler is reported in
-// the layer's error box, and the dialog goes on. Drives LayerExceptionBarrier.exe (ExceptionBarrierApp.cpp).
+// the layer's error box, and the dialog goes on. Drives LayerExceptionBarrier.exe
+// (ExceptionBarrierApp.cpp).
 #include "Driver.h"
 #include "ExceptionBarrierIds.h"
 

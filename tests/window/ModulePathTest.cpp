@@ -18,14 +18,22 @@ struct Split {
 const std::wstring kLongFolder = L"\\\\?\\C:\\" + std::wstring(300, L'x');
 
 const Split kSplits[] = {
-    {"Plain", L"C:\\Programme\\Tintora\\Tintora.exe", L"Tintora", L"C:\\Programme\\Tintora\\Tintora.HLP"},
+    {"Plain", L"C:\\Programme\\Tintora\\Tintora.exe", L"Tintora",
+     L"C:\\Programme\\Tintora\\Tintora.HLP"},
     {"DotsInTheFolder", L"C:\\v1.2\\Tintora.exe", L"Tintora", L"C:\\v1.2\\Tintora.HLP"},
-    {"SeveralDotsInTheName", L"C:\\Tools\\Tintora.alt.exe", L"Tintora.alt", L"C:\\Tools\\Tintora.alt.HLP"},
+    {"SeveralDotsInTheName", L"C:\\Tools\\Tintora.alt.exe", L"Tintora.alt",
+     L"C:\\Tools\\Tintora.alt.HLP"},
     {"NoExtension", L"C:\\Tools\\Tintora", L"Tintora", L"C:\\Tools\\Tintora.HLP"},
     {"ForwardSlashes", L"D:/tools/bin/Tintora.exe", L"Tintora", L"D:/tools/bin/Tintora.HLP"},
     // U+8868 is 0x95 0x5C in code page 932: its second byte is a backslash.
-    {"DoubleByteFolderAndName", L"C:\\\x8868\\\x8868\x8868.exe", L"\x8868\x8868", L"C:\\\x8868\\\x8868\x8868.HLP"},
-    {"Umlauts", L"C:\\B\xFC" L"ro\\F\xE4rben.exe", L"F\xE4rben", L"C:\\B\xFC" L"ro\\F\xE4rben.HLP"},
+    {"DoubleByteFolderAndName", L"C:\\\x8868\\\x8868\x8868.exe", L"\x8868\x8868",
+     L"C:\\\x8868\\\x8868\x8868.HLP"},
+    {"Umlauts",
+     L"C:\\B\xFC"
+     L"ro\\F\xE4rben.exe",
+     L"F\xE4rben",
+     L"C:\\B\xFC"
+     L"ro\\F\xE4rben.HLP"},
     {"LongPath", kLongFolder + L"\\Tintora.exe", L"Tintora", kLongFolder + L"\\Tintora.HLP"},
 };
 
@@ -38,7 +46,9 @@ TEST_P(ModulePath, GivesTheNameAndTheHelpFileBesideTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ModulePath, testing::ValuesIn(kSplits),
-                         [](const testing::TestParamInfo<Split>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Split>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ModuleFilePath, IsThisProgramsFullPath) {
     const std::wstring path = ModuleFilePath(nullptr).Get();
