@@ -3,7 +3,7 @@
 #include "PaletteDlg.h"
 
 BEGIN_MESSAGE_MAP(CPaletteApp, CWinApp)
-    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 CPaletteApp theApp;

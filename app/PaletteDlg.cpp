@@ -1,6 +1,5 @@
 #include "PaletteDlg.h"
 
-#include "CMenu.h"
 #include "CPaintDC.h"
 #include "CStringResource.h"
 #include "CWinApp.h"
@@ -12,11 +11,11 @@
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CPaletteDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_ADDCOLOR, CPaletteDlg::OnAddColor)
-    ON_BN_CLICKED(IDC_SAVE, CPaletteDlg::OnSave)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_ADDCOLOR, CPaletteDlg::OnAddColor)
+ON_BN_CLICKED(IDC_SAVE, CPaletteDlg::OnSave)
 END_MESSAGE_MAP()
 
 CPaletteDlg::CPaletteDlg(CWnd* pParent)
@@ -31,11 +30,11 @@ void CPaletteDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CPaletteDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    if (CMenu sysMenu = GetSystemMenu(FALSE)) {
         const CStringResource strInfoMenu(IDS_INFOMENU);
         if (!strInfoMenu.IsEmpty()) {
-            pSysMenu->AppendMenu(MF_SEPARATOR);
-            pSysMenu->AppendMenu(MF_STRING, IDM_INFO, strInfoMenu);
+            sysMenu.AppendMenu(MF_SEPARATOR);
+            sysMenu.AppendMenu(MF_STRING, IDM_INFO, strInfoMenu);
         }
     }
 
@@ -72,7 +71,9 @@ void CPaletteDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CPaletteDlg::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(m_hIcon); }
+HCURSOR CPaletteDlg::OnQueryDragIcon() {
+    return reinterpret_cast<HCURSOR>(m_hIcon);
+}
 
 void CPaletteDlg::OnAddColor() {
     // A full list refuses before any dialog opens, so no choice is made in vain.

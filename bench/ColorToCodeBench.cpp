@@ -8,19 +8,19 @@
 
 namespace {
 
-constexpr std::uint32_t kColours = 1u << 24;
+constexpr std::uint32_t kColors = 1u << 24;
 
 void SetRates(benchmark::State& state) {
-    const double colours = static_cast<double>(state.iterations()) * kColours;
-    state.SetItemsProcessed(static_cast<std::int64_t>(colours));
-    state.counters["colours_per_ns"] = benchmark::Counter(colours / 1e9, benchmark::Counter::kIsRate);
+    const double colors = static_cast<double>(state.iterations()) * kColors;
+    state.SetItemsProcessed(static_cast<std::int64_t>(colors));
+    state.counters["colours_per_ns"] = benchmark::Counter(colors / 1e9, benchmark::Counter::kIsRate);
 }
 
 // The whole code table, 32 MiB of results: compute plus store bandwidth.
-void BM_ColorToCodeAllColoursStored(benchmark::State& state) {
-    std::vector<std::uint16_t> codes(kColours);
+void BM_ColorToCodeAllColorsStored(benchmark::State& state) {
+    std::vector<std::uint16_t> codes(kColors);
     for (auto _ : state) {
-        for (std::uint32_t c = 0; c < kColours; ++c)
+        for (std::uint32_t c = 0; c < kColors; ++c)
             codes[c] = ColorToCode(c);
         benchmark::DoNotOptimize(codes.data());
         benchmark::ClobberMemory();
@@ -29,10 +29,10 @@ void BM_ColorToCodeAllColoursStored(benchmark::State& state) {
 }
 
 // No stores: the conversion alone.
-void BM_ColorToCodeAllColoursChecksum(benchmark::State& state) {
+void BM_ColorToCodeAllColorsChecksum(benchmark::State& state) {
     for (auto _ : state) {
         std::uint32_t sum = 0;
-        for (std::uint32_t c = 0; c < kColours; ++c)
+        for (std::uint32_t c = 0; c < kColors; ++c)
             sum += ColorToCode(c);
         benchmark::DoNotOptimize(sum);
     }
@@ -41,5 +41,5 @@ void BM_ColorToCodeAllColoursChecksum(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ColorToCodeAllColoursStored)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColorToCodeAllColoursChecksum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColorToCodeAllColorsStored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColorToCodeAllColorsChecksum)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,8 @@
 namespace {
 
 // Reads and writes until the palette ends; false with the message on the first error.
-bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& sink, const std::string& guard,
-             const PaletteReader::WarningSink& warn, long& entries) {
+bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& sink,
+             const std::string& guard, const PaletteReader::WarningSink& warn, long& entries) {
     HeaderText text(options.style, options.comment, guard);
     sink.Write(text.Begin());
     MacroNames names(options.prefix, options.sanitize, options.style == HeaderStyle::Rust);
@@ -35,7 +35,8 @@ bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& si
         }
         for (const std::string& what : warnings)
             warn(entry.line, what);
-        sink.Write(text.Entry(macro, EncodeColor(entry.colour, options.rule, options.layout), entry.colour));
+        sink.Write(
+            text.Entry(macro, EncodeColor(entry.color, options.rule, options.layout), entry.color));
         ++entries;
     }
     if (reader.Failed())
@@ -65,7 +66,8 @@ int CompareWithFile(const std::string& path, const std::string& expected, std::F
     if (!in) {
         const int error = IsFolder(path) ? EISDIR : errno;
         if (error == ENOENT)
-            std::fprintf(err, "tintora-cli: %s is missing (run without --check to write it)\n", Quoted(path).c_str());
+            std::fprintf(err, "tintora-cli: %s is missing (run without --check to write it)\n",
+                         Quoted(path).c_str());
         else
             std::fprintf(err, "%s\n", CannotRead(path, error).c_str());
         return 1;
@@ -93,7 +95,8 @@ int CompareWithFile(const std::string& path, const std::string& expected, std::F
 
 std::string GuardForPath(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string guard = SanitizedName(slash == std::string::npos ? path : path.substr(slash + 1));
+    const std::string guard =
+        SanitizedName(slash == std::string::npos ? path : path.substr(slash + 1));
     return FindNameProblem(guard, false) == NameProblem::None ? guard : "HEADER_" + guard;
 }
 
@@ -112,7 +115,8 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
         std::fprintf(err, "%s\n", CannotRead(options.palette, errno).c_str());
         return 1;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStdin ? nullptr : in, &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStdin ? nullptr : in,
+                                                                 &std::fclose);
 
     std::string guard;
     if (options.guard)
@@ -126,15 +130,17 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
     std::string expected;
     long entries = 0;
     try {
-        std::unique_ptr<HeaderSink> sink = options.check             ? MakeMemorySink(options.crlf, expected)
-                                           : options.output.empty() ? MakeStdoutSink(options.crlf)
-                                                                     : MakeFileSink(options.output, options.crlf);
+        std::unique_ptr<HeaderSink> sink = options.check ? MakeMemorySink(options.crlf, expected)
+                                           : options.output.empty()
+                                               ? MakeStdoutSink(options.crlf)
+                                               : MakeFileSink(options.output, options.crlf);
         if (!Convert(options, reader, *sink, guard, warn, entries)) {
             std::fprintf(err, "%s\n", reader.Error().c_str());
             return 1;
         }
         if (entries == 0)
-            std::fprintf(err, "%s: warning: no colours in the palette; the header holds none\n", displayName.c_str());
+            std::fprintf(err, "%s: warning: no colours in the palette; the header holds none\n",
+                         displayName.c_str());
         sink->Finish();
     } catch (const CFileException& e) {
         std::fprintf(err, "tintora-cli: %s\n", DescribeFileError(e).c_str());
@@ -143,7 +149,8 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
     if (options.check)
         return CompareWithFile(options.output, expected, err);
     if (options.output.empty() && std::ferror(stdout)) {
-        std::fprintf(err, "tintora-cli: cannot write to standard output\n");
+        std::fprintf(err, "tintora-cli: cannot write to standard output: %s\n",
+                     std::strerror(errno));
         return 1;
     }
     return 0;

@@ -58,7 +58,9 @@ std::unique_ptr<HeaderSink> MakeFileSink(const std::string& path, bool crlf) {
     return std::make_unique<FileSink>(path, crlf);
 }
 
-std::unique_ptr<HeaderSink> MakeStdoutSink(bool crlf) { return std::make_unique<StdoutSink>(crlf); }
+std::unique_ptr<HeaderSink> MakeStdoutSink(bool crlf) {
+    return std::make_unique<StdoutSink>(crlf);
+}
 
 std::unique_ptr<HeaderSink> MakeMemorySink(bool crlf, std::string& bytes) {
     return std::make_unique<MemorySink>(crlf, bytes);

@@ -1,6 +1,6 @@
 #include "HeaderText.h"
 
-#include "ColourText.h"
+#include "ColorText.h"
 #include "HeaderFile.h"
 
 #include <cstdio>
@@ -22,8 +22,11 @@ bool ParseHeaderStyle(std::string_view word, HeaderStyle& style) {
     const struct {
         std::string_view word;
         HeaderStyle style;
-    } styles[] = {{"define", HeaderStyle::Define}, {"const", HeaderStyle::Const},
-                  {"constexpr", HeaderStyle::Constexpr}, {"enum", HeaderStyle::Enum}, {"rust", HeaderStyle::Rust}};
+    } styles[] = {{"define", HeaderStyle::Define},
+                  {"const", HeaderStyle::Const},
+                  {"constexpr", HeaderStyle::Constexpr},
+                  {"enum", HeaderStyle::Enum},
+                  {"rust", HeaderStyle::Rust}};
     for (const auto& s : styles)
         if (word == s.word) {
             style = s.style;
@@ -43,27 +46,34 @@ std::string HeaderText::Begin() const {
     return text;
 }
 
-std::string HeaderText::Entry(const std::string& name, std::uint16_t code, Rgb888 colour) {
+std::string HeaderText::Entry(const std::string& name, std::uint16_t code, Rgb888 color) {
     std::string line;
     switch (m_style) {
     case HeaderStyle::Define: {
         // The window program's own line, so the default can never drift from its Save.
-        const CString saved = FormatHeaderLine(CString(name.data(), static_cast<int>(name.size())), code);
+        const CString saved =
+            FormatHeaderLine(CString(name.data(), static_cast<int>(name.size())), code);
         line.assign(saved.GetString(), static_cast<std::size_t>(saved.GetLength()) - 1);
         break;
     }
-    case HeaderStyle::Const: line = "static const uint16_t " + name + " = " + FormatCode(code) + ";"; break;
-    case HeaderStyle::Constexpr: line = "constexpr std::uint16_t " + name + " = " + FormatCode(code) + ";"; break;
+    case HeaderStyle::Const:
+        line = "static const uint16_t " + name + " = " + FormatCode(code) + ";";
+        break;
+    case HeaderStyle::Constexpr:
+        line = "constexpr std::uint16_t " + name + " = " + FormatCode(code) + ";";
+        break;
     case HeaderStyle::Enum:
         if (!m_enumOpen)
             line = "enum {\n";
         m_enumOpen = true;
         line += "    " + name + " = " + FormatCode(code) + ",";
         break;
-    case HeaderStyle::Rust: line = "pub const " + name + ": u16 = " + FormatCode(code) + ";"; break;
+    case HeaderStyle::Rust:
+        line = "pub const " + name + ": u16 = " + FormatCode(code) + ";";
+        break;
     }
     if (m_comment != CommentForm::None)
-        line += Comment(m_comment, colour);
+        line += Comment(m_comment, color);
     return line + "\n";
 }
 

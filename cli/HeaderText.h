@@ -28,7 +28,7 @@ public:
         : m_style(style), m_comment(comment), m_guard(std::move(guard)) {}
 
     std::string Begin() const;
-    std::string Entry(const std::string& name, std::uint16_t code, Rgb888 colour);
+    std::string Entry(const std::string& name, std::uint16_t code, Rgb888 color);
     std::string End() const;
 
 private:

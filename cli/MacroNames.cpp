@@ -7,15 +7,17 @@
 namespace {
 
 // The word that names a colour by its position and makes a name start with a letter.
-constexpr char kColourWord[] = "COLOR_";
+constexpr char kColorWord[] = "COLOR_";
 
-std::string WrittenAs(const std::string& macro) { return "; written as " + macro; }
+std::string WrittenAs(const std::string& macro) {
+    return "; written as " + macro;
+}
 
 } // namespace
 
-bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
-                        std::string& error) const {
-    const std::string byPosition = m_prefix + kColourWord + std::to_string(entry.index);
+bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro,
+                        std::vector<std::string>& warnings, std::string& error) const {
+    const std::string byPosition = m_prefix + kColorWord + std::to_string(entry.index);
     if (entry.name.empty()) {
         macro = byPosition;
         if (entry.namedByPosition)
@@ -34,14 +36,15 @@ bool MacroNames::Repair(const PaletteEntry& entry, std::string& macro, std::vect
         if (problem == NameProblem::None)
             return true;
         error = Quoted(given) + " " + DescribeNameProblem(problem) +
-                (problem == NameProblem::NotIdentifier ? " (--sanitize makes one)" : " (--sanitize renames it)");
+                (problem == NameProblem::NotIdentifier ? " (--sanitize makes one)"
+                                                       : " (--sanitize renames it)");
         return false;
     }
     const std::string sanitized = SanitizedName(entry.name);
     macro = sanitized.empty() ? byPosition : m_prefix + sanitized;
     const NameProblem left = FindNameProblem(macro, m_rust);
     if (left != NameProblem::None)
-        macro = m_prefix + kColourWord + sanitized; // a leading digit, NULL, EOF, TRUE, ...
+        macro = m_prefix + kColorWord + sanitized; // a leading digit, NULL, EOF, TRUE, ...
     if (problem != NameProblem::None)
         warnings.push_back(Quoted(given) + " " + DescribeNameProblem(problem) + WrittenAs(macro));
     else if (left != NameProblem::None)
@@ -55,11 +58,13 @@ bool MacroNames::MakeUnique(long line, std::string& macro, std::vector<std::stri
     const auto [first, added] = m_firstLine.emplace(macro, line);
     if (added)
         return true;
-    const std::string clash = first->second == kGuardLine
-                                  ? Quoted(macro) + " is the include guard"
-                                  : Quoted(macro) + " given twice (first on line " + std::to_string(first->second);
+    const std::string clash =
+        first->second == kGuardLine
+            ? Quoted(macro) + " is the include guard"
+            : Quoted(macro) + " given twice (first on line " + std::to_string(first->second);
     if (!m_sanitize) {
-        error = clash + (first->second == kGuardLine ? " (--sanitize numbers it)" : "; --sanitize numbers it)");
+        error = clash + (first->second == kGuardLine ? " (--sanitize numbers it)"
+                                                     : "; --sanitize numbers it)");
         return false;
     }
     std::string numbered;
@@ -74,7 +79,7 @@ bool MacroNames::MakeUnique(long line, std::string& macro, std::vector<std::stri
     return true;
 }
 
-bool MacroNames::Take(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
-                      std::string& error) {
+bool MacroNames::Take(const PaletteEntry& entry, std::string& macro,
+                      std::vector<std::string>& warnings, std::string& error) {
     return Repair(entry, macro, warnings, error) && MakeUnique(entry.line, macro, warnings, error);
 }

@@ -28,7 +28,8 @@ private:
 
     bool Repair(const PaletteEntry& entry, std::string& macro, std::vector<std::string>& warnings,
                 std::string& error) const;
-    bool MakeUnique(long line, std::string& macro, std::vector<std::string>& warnings, std::string& error);
+    bool MakeUnique(long line, std::string& macro, std::vector<std::string>& warnings,
+                    std::string& error);
 
     std::string m_prefix;
     bool m_sanitize;

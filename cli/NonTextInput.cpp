@@ -30,9 +30,11 @@ const char* DescribeNonText(std::string_view first) {
         if (first.substr(0, s.bytes.size()) == s.bytes)
             return s.what;
     // Text in UTF-16 without a byte-order mark: every other byte of ASCII is NUL.
-    if (first.size() >= 4 && first[0] != '\0' && first[1] == '\0' && first[2] != '\0' && first[3] == '\0')
+    if (first.size() >= 4 && first[0] != '\0' && first[1] == '\0' && first[2] != '\0' &&
+        first[3] == '\0')
         return "is UTF-16 text (little-endian, no byte-order mark); save it as UTF-8";
-    if (first.size() >= 4 && first[0] == '\0' && first[1] != '\0' && first[2] == '\0' && first[3] != '\0')
+    if (first.size() >= 4 && first[0] == '\0' && first[1] != '\0' && first[2] == '\0' &&
+        first[3] != '\0')
         return "is UTF-16 text (big-endian, no byte-order mark); save it as UTF-8";
     return nullptr;
 }

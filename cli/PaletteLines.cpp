@@ -1,12 +1,16 @@
 #include "PaletteLines.h"
 
-#include "ColourText.h"
+#include "ColorText.h"
 #include "PrintableText.h"
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The next run of non-blank characters; text keeps what follows it.
 std::string_view TakeWord(std::string_view& text) {
@@ -47,12 +51,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, unsigned& alpha,
+bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, unsigned& alpha,
                          std::string_view& name, std::string& error) {
     std::string_view rest = line;
     unsigned values[4] = {0, 0, 0, 255};
     const int count = withAlpha ? 4 : 3;
-    const char* expected = withAlpha ? "expected 'R G B A name', got " : "expected 'R G B name', got ";
+    const char* expected =
+        withAlpha ? "expected 'R G B A name', got " : "expected 'R G B name', got ";
     for (int i = 0; i < count; ++i) {
         const std::string_view word = TakeWord(rest);
         if (!ParseChannel(word, values[i])) {
@@ -60,7 +65,8 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, 
             return false;
         }
         if (values[i] > 255) {
-            error = (i == 3 ? "alpha value " : "channel value ") + std::string(word) + " is above 255";
+            error =
+                (i == 3 ? "alpha value " : "channel value ") + std::string(word) + " is above 255";
             return false;
         }
     }
@@ -68,26 +74,27 @@ bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, 
         error = expected + Quoted(TrimSpaces(line));
         return false;
     }
-    colour = {values[0], values[1], values[2]};
+    color = {values[0], values[1], values[2]};
     alpha = values[3];
     name = TrimSpaces(rest);
     return true;
 }
 
-bool ParseNameAndColour(std::string_view line, std::string_view& name, Rgb888& colour, std::string& error) {
+bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color,
+                       std::string& error) {
     const std::string_view text = TrimSpaces(line);
-    std::size_t colourStart = TrailingTripleStart(text);
-    if (colourStart == std::string_view::npos) {
-        colourStart = text.size();
-        while (colourStart > 0 && !IsSpace(text[colourStart - 1]))
-            --colourStart;
+    std::size_t colorStart = TrailingTripleStart(text);
+    if (colorStart == std::string_view::npos) {
+        colorStart = text.size();
+        while (colorStart > 0 && !IsSpace(text[colorStart - 1]))
+            --colorStart;
     }
-    name = TrimSpaces(text.substr(0, colourStart));
+    name = TrimSpaces(text.substr(0, colorStart));
     if (name.empty()) {
         error = "expected 'NAME COLOUR', got " + Quoted(text);
         return false;
     }
-    return ParseColour(text.substr(colourStart), colour, error);
+    return ParseColor(text.substr(colorStart), color, error);
 }
 
 bool ParseHexWord(std::string_view word, std::size_t digits, unsigned& value) {

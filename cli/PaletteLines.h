@@ -9,12 +9,13 @@
 
 // "R G B name" (GIMP, X11 rgb.txt) or "R G B A name" (GIMP with Channels: RGBA), leading
 // blanks allowed; name is the rest, trimmed, and may be empty.
-bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& colour, unsigned& alpha,
+bool ParseNumbersAndName(std::string_view line, bool withAlpha, Rgb888& color, unsigned& alpha,
                          std::string_view& name, std::string& error);
 
 // "NAME COLOUR": the colour is the last field (or a trailing "R, G, B"), the name everything
 // before it ("ghost white #F8F8FF").
-bool ParseNameAndColour(std::string_view line, std::string_view& name, Rgb888& colour, std::string& error);
+bool ParseNameAndColor(std::string_view line, std::string_view& name, Rgb888& color,
+                       std::string& error);
 
 // Exactly digits hex digits: "rrggbb" (Lospec .hex) or "AARRGGBB" (Paint.NET).
 bool ParseHexWord(std::string_view word, std::size_t digits, unsigned& value);

@@ -1,6 +1,6 @@
 #include "PaletteReader.h"
 
-#include "ColourText.h"
+#include "ColorText.h"
 #include "NonTextInput.h"
 #include "PaletteLines.h"
 #include "PrintableText.h"
@@ -150,7 +150,7 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
     case Form::Gimp:
         if (content[0] == '#' || ParseGimpHeader(content))
             return false;
-        if (!ParseNumbersAndName(content, m_gimpAlpha, entry.colour, alpha, name, error))
+        if (!ParseNumbersAndName(content, m_gimpAlpha, entry.color, alpha, name, error))
             break;
         NoteAlpha(alpha);
         entry.name.assign(name);
@@ -158,7 +158,7 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
     case Form::X11:
         if (content[0] == '!' || content[0] == '#')
             return false;
-        if (!ParseNumbersAndName(content, false, entry.colour, alpha, name, error))
+        if (!ParseNumbersAndName(content, false, entry.color, alpha, name, error))
             break;
         entry.name.assign(name);
         return true;
@@ -168,10 +168,11 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
             return false;
         }
         if (m_entries >= m_jascCount) {
-            error = "more colours than the " + std::to_string(m_jascCount) + " the JASC-PAL header gives";
+            error = "more colours than the " + std::to_string(m_jascCount) +
+                    " the JASC-PAL header gives";
             break;
         }
-        if (!ParseNumbersAndName(content, false, entry.colour, alpha, name, error))
+        if (!ParseNumbersAndName(content, false, entry.color, alpha, name, error))
             break;
         if (!name.empty()) {
             error = "expected 'R G B', got " + Quoted(content);
@@ -187,7 +188,7 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
             break;
         }
         NoteAlpha(argb >> 24);
-        entry.colour = {(argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu};
+        entry.color = {(argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu};
         entry.namedByPosition = true;
         return true;
     case Form::LospecHex:
@@ -195,14 +196,14 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
             error = "expected a colour rrggbb, got " + Quoted(content);
             break;
         }
-        entry.colour = {argb >> 16, (argb >> 8) & 0xFFu, argb & 0xFFu};
+        entry.color = {argb >> 16, (argb >> 8) & 0xFFu, argb & 0xFFu};
         entry.namedByPosition = true;
         return true;
     case Form::Plain:
     case Form::Unknown:
         if (content[0] == '#' || StartsWith(content, "//"))
             return false;
-        if (!ParseNameAndColour(content, name, entry.colour, error))
+        if (!ParseNameAndColor(content, name, entry.color, error))
             break;
         entry.name.assign(name);
         return true;
@@ -240,8 +241,9 @@ bool PaletteReader::Next(PaletteEntry& entry) {
         }
     }
     if (!Failed() && m_form == Form::Jasc && (m_jascHeaderLinesLeft > 0 || m_entries < m_jascCount))
-        Fail(m_lineNumber, m_jascHeaderLinesLeft > 0 ? "the JASC-PAL header ends early"
-                                                     : "the JASC-PAL header gives " + std::to_string(m_jascCount) +
-                                                           " colours, the file holds " + std::to_string(m_entries));
+        Fail(m_lineNumber, m_jascHeaderLinesLeft > 0
+                               ? "the JASC-PAL header ends early"
+                               : "the JASC-PAL header gives " + std::to_string(m_jascCount) +
+                                     " colours, the file holds " + std::to_string(m_entries));
     return false;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 struct PaletteEntry {
-    std::string name;             // trimmed; empty for a colour without a name
-    Rgb888 colour;
+    std::string name; // trimmed; empty for a colour without a name
+    Rgb888 color;
     long line = 0;                // 1-based, in the palette file
     long index = 0;               // 0-based position among the palette's colours
     bool namedByPosition = false; // the form has no names (Lospec .hex, JASC-PAL, Paint.NET)

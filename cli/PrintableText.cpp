@@ -8,10 +8,17 @@ namespace {
 
 void AppendEscaped(std::string& out, unsigned char byte) {
     switch (byte) {
-    case '\t': out += "\\t"; return;
-    case '\r': out += "\\r"; return;
-    case '\n': out += "\\n"; return;
-    default: break;
+    case '\t':
+        out += "\\t";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    default:
+        break;
     }
     char hex[5];
     std::snprintf(hex, sizeof hex, "\\x%.2X", byte);
@@ -57,8 +64,10 @@ std::string PrintableText(std::string_view text, std::size_t maxBytes) {
     std::size_t tailStart = text.size() - half;
     while (tailStart < text.size() && (static_cast<unsigned char>(text[tailStart]) & 0xC0) == 0x80)
         ++tailStart; // not inside a character
-    return Escaped(head) + "..." + Escaped(text.substr(tailStart)) + " (" + std::to_string(text.size()) +
-           " bytes)";
+    return Escaped(head) + "..." + Escaped(text.substr(tailStart)) + " (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
-std::string Quoted(std::string_view text) { return "'" + PrintableText(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + PrintableText(text) + "'";
+}

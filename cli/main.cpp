@@ -1,11 +1,13 @@
 // tintora-cli: colour codes and #define headers from the command line.
 #include "CException.h"
-#include "ColourText.h"
+#include "ColorText.h"
 #include "CommandLine.h"
 #include "HeaderCommand.h"
 #include "HostIo.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -14,13 +16,13 @@ namespace {
 int RunCode(const CommandLine& line) {
     std::vector<std::uint16_t> codes;
     for (const std::string& text : line.operands) {
-        Rgb888 colour;
+        Rgb888 color;
         std::string error;
-        if (!ParseColour(text, colour, error)) {
+        if (!ParseColor(text, color, error)) {
             std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
             return 1;
         }
-        codes.push_back(EncodeColor(colour, line.options.rule, line.options.layout));
+        codes.push_back(EncodeColor(color, line.options.rule, line.options.layout));
     }
     for (std::uint16_t code : codes)
         std::printf("%s\n", FormatCode(code).c_str());
@@ -55,14 +57,17 @@ int Run(const std::vector<std::string>& args) {
     }
     switch (line.command) {
     case Command::Help:
-        std::fputs(kUsage, stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     case Command::Version:
         std::printf("tintora-cli %s\n", TINTORA_VERSION);
         return 0;
-    case Command::Code: return RunCode(line);
-    case Command::Decode: return RunDecode(line);
-    case Command::Header: return RunHeader(line.options, stderr);
+    case Command::Code:
+        return RunCode(line);
+    case Command::Decode:
+        return RunDecode(line);
+    case Command::Header:
+        return RunHeader(line.options, stderr);
     }
     return 2;
 }
@@ -80,8 +85,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tintora-cli: out of memory\n");
         return 1;
     }
-    if (std::fflush(stdout) != 0 && status == 0) {
-        std::fprintf(stderr, "tintora-cli: cannot write to standard output\n");
+    // Any write to standard output that failed, not only the last, fails the command.
+    const bool flushed = std::fflush(stdout) == 0;
+    if ((!flushed || std::ferror(stdout)) && status == 0) {
+        std::fprintf(stderr, "tintora-cli: cannot write to standard output: %s\n",
+                     std::strerror(errno));
         return 1;
     }
     return status;

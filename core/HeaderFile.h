@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CFileException.h"
-#include "ColorTable.h"
 #include "CString.h"
+#include "ColorTable.h"
 
 #include <cstdint>
 

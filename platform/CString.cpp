@@ -27,7 +27,9 @@ CString::CString(const char* psz) {
         Assign(psz, static_cast<int>(std::strlen(psz)));
 }
 
-CString::~CString() { std::free(m_pch); }
+CString::~CString() {
+    std::free(m_pch);
+}
 
 CString& CString::operator=(const CString& other) {
     if (this != &other)

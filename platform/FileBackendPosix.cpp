@@ -102,7 +102,8 @@ bool Locate(const char* pszPath, CString& real, long& osError) {
 // link of /proc to a file that has no name any more, or when the file changed meanwhile.
 bool NamesTheOpenFile(const char* pszReal, const struct stat& opened, long& osError) {
     struct stat named;
-    if (stat(pszReal, &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    if (stat(pszReal, &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
         return true;
     osError = ENOENT;
     return false;
@@ -248,9 +249,13 @@ bool Replace(const HostPath& tempPath, const Target& target, long& osError) {
     return true;
 }
 
-void Remove(const HostPath& tempPath) noexcept { unlink(tempPath); }
+void Remove(const HostPath& tempPath) noexcept {
+    unlink(tempPath);
+}
 
-int CauseOf(long osError) { return CFileException::ErrnoToCause(static_cast<int>(osError)); }
+int CauseOf(long osError) {
+    return CFileException::ErrnoToCause(static_cast<int>(osError));
+}
 
 bool IsOutOfSpace(long osError) {
     return osError == ENOSPC || osError == EDQUOT || osError == EFBIG;

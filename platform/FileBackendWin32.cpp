@@ -17,7 +17,9 @@ namespace FileBackend {
 
 namespace {
 
-HANDLE ToHandle(Handle h) { return reinterpret_cast<HANDLE>(h); }
+HANDLE ToHandle(Handle h) {
+    return reinterpret_cast<HANDLE>(h);
+}
 
 bool Fail(long& osError) {
     osError = static_cast<long>(::GetLastError());
@@ -94,7 +96,9 @@ CString Shown(const CWideText& path) {
 }
 
 // Where the last part of a full path begins; such a path always has a backslash.
-const wchar_t* NameOf(const CWideText& path) { return std::wcsrchr(path.Get(), L'\\') + 1; }
+const wchar_t* NameOf(const CWideText& path) {
+    return std::wcsrchr(path.Get(), L'\\') + 1;
+}
 
 CWideText Decimal(unsigned long n) {
     wchar_t digits[12];
@@ -266,13 +270,16 @@ bool Finish(Handle h, const Target& target, long& osError) {
     FILE_BASIC_INFO basic = {};
     basic.FileAttributes = target.nKeep ? target.nKeep : FILE_ATTRIBUTE_NORMAL;
     const bool shown =
-        ::SetFileInformationByHandle(ToHandle(h), FileBasicInfo, &basic, sizeof basic) || Fail(osError);
+        ::SetFileInformationByHandle(ToHandle(h), FileBasicInfo, &basic, sizeof basic) ||
+        Fail(osError);
     const bool flushed = shown && (::FlushFileBuffers(ToHandle(h)) || Fail(osError));
     const bool closed = ::CloseHandle(ToHandle(h)) || Fail(osError);
     return shown && flushed && closed;
 }
 
-bool Close(Handle h, long& osError) noexcept { return ::CloseHandle(ToHandle(h)) || Fail(osError); }
+bool Close(Handle h, long& osError) noexcept {
+    return ::CloseHandle(ToHandle(h)) || Fail(osError);
+}
 
 // A rename within the folder: the target is the old file or the new one, never a mix.
 bool Replace(const HostPath& tempPath, const Target& target, long& osError) {
@@ -281,9 +288,13 @@ bool Replace(const HostPath& tempPath, const Target& target, long& osError) {
            Fail(osError);
 }
 
-void Remove(const HostPath& tempPath) noexcept { ::DeleteFileW(tempPath.Get()); }
+void Remove(const HostPath& tempPath) noexcept {
+    ::DeleteFileW(tempPath.Get());
+}
 
-int CauseOf(long osError) { return CFileException::OsErrorToCause(osError); }
+int CauseOf(long osError) {
+    return CFileException::OsErrorToCause(osError);
+}
 
 bool IsOutOfSpace(long osError) {
     return osError == ERROR_DISK_FULL || osError == ERROR_HANDLE_DISK_FULL ||

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <cwchar>
 
-CWideText::~CWideText() { std::free(m_p); }
+CWideText::~CWideText() {
+    std::free(m_p);
+}
 
 CWideText::CWideText(CWideText&& other) noexcept : m_p(other.m_p), m_nLength(other.m_nLength) {
     other.m_p = nullptr;

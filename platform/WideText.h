@@ -18,7 +18,9 @@ public:
 
     // False (and the system's error number in osError) when the text is not valid in the
     // code page. Running out of memory raises CMemoryException.
-    bool FromUtf8(const char* psz, long& osError) { return From(65001 /* CP_UTF8 */, psz, osError); }
+    bool FromUtf8(const char* psz, long& osError) {
+        return From(65001 /* CP_UTF8 */, psz, osError);
+    }
     // Texts of the program, in the system code page.
     void FromAnsi(const char* psz);
     // nLength characters that the caller fills through the pointer; a NUL follows them.

@@ -33,7 +33,7 @@ namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kSettleMs = 500;
-constexpr char kColourName[] = "Red";
+constexpr char kColorName[] = "Red";
 constexpr DWORD kHeaderBytes = 21; // "#define Red  0xXXXX\r\n"
 constexpr int kFileNameField = 1148;
 
@@ -66,8 +66,8 @@ double PrivateKiB(HANDLE process) {
 
 struct Session {
     double startMs = 0, startCpuMs = 0;
-    double idleKiB = 0, afterColourKiB = 0;
-    double colourDialogMs = 0, saveMs = 0;
+    double idleKiB = 0, afterColorKiB = 0;
+    double colorDialogMs = 0, saveMs = 0;
 };
 
 class Run {
@@ -86,7 +86,7 @@ public:
     }
 
     bool Measure(Session& s, const std::string& folder, bool startOnly) {
-        return Start(s) && Idle(s) && (startOnly || (AddColorLatency(s) && AddOneColour() && SaveLatency(s, folder)));
+        return Start(s) && Idle(s) && (startOnly || (AddColorLatency(s) && AddOneColor() && SaveLatency(s, folder)));
     }
 
     const char* failure = "";
@@ -129,31 +129,31 @@ private:
     }
 
     bool AddColorLatency(Session& s) {
-        const HWND colour = ClickForDialog(IDC_ADDCOLOR, &s.colourDialogMs);
-        if (!colour)
+        const HWND color = ClickForDialog(IDC_ADDCOLOR, &s.colorDialogMs);
+        if (!color)
             return Fail("the colour dialog did not show");
-        PostMessageA(colour, WM_COMMAND, IDCANCEL, 0);
-        if (!WaitForGone(colour, kTimeoutMs))
+        PostMessageA(color, WM_COMMAND, IDCANCEL, 0);
+        if (!WaitForGone(color, kTimeoutMs))
             return Fail("the colour dialog did not close");
         Sleep(kSettleMs);
-        s.afterColourKiB = PrivateKiB(pi_.hProcess);
+        s.afterColorKiB = PrivateKiB(pi_.hProcess);
         return true;
     }
 
-    bool AddOneColour() {
-        const HWND colour = ClickForDialog(IDC_ADDCOLOR, nullptr);
-        if (!colour)
+    bool AddOneColor() {
+        const HWND color = ClickForDialog(IDC_ADDCOLOR, nullptr);
+        if (!color)
             return Fail("the colour dialog did not show again");
         events_.Forget();
-        PostMessageA(GetDlgItem(colour, IDOK), BM_CLICK, 0, 0);
+        PostMessageA(GetDlgItem(color, IDOK), BM_CLICK, 0, 0);
         if (!asksForName_)
-            return WaitForGone(colour, kTimeoutMs) || Fail("the colour dialog did not close");
+            return WaitForGone(color, kTimeoutMs) || Fail("the colour dialog did not close");
         const HWND name = events_.WaitForMap("Tintora", true, kTimeoutMs)
                               ? FindDialog(pi_.dwProcessId, main_, IDC_NAMEEDIT)
                               : nullptr;
         if (!name)
             return Fail("the name dialog did not show");
-        SendMessageA(GetDlgItem(name, IDC_NAMEEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kColourName));
+        SendMessageA(GetDlgItem(name, IDC_NAMEEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kColorName));
         PostMessageA(GetDlgItem(name, IDOK), BM_CLICK, 0, 0);
         return WaitForGone(name, kTimeoutMs) || Fail("the name dialog did not close");
     }
@@ -256,8 +256,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Figure start{"start-up, wall", {}, {}}, startCpu{"start-up, CPU", {}, {}};
-    Figure colour{"Add Color -> colour dialog", {}, {}}, save{"Save OK -> file on disk", {}, {}};
-    Figure idle{"private bytes, idle", {}, {}}, afterColour{"private bytes, after colour", {}, {}};
+    Figure color{"Add Color -> colour dialog", {}, {}}, save{"Save OK -> file on disk", {}, {}};
+    Figure idle{"private bytes, idle", {}, {}}, afterColor{"private bytes, after colour", {}, {}};
 
     // One unmeasured session of each warms the prefix, the disk cache and Wine's libraries.
     for (int i = -1; i < pairs; ++i) {
@@ -284,18 +284,18 @@ int main(int argc, char** argv) {
             continue;
         start.app.push_back(tintora.startMs), start.bare.push_back(bareStart.startMs);
         startCpu.app.push_back(tintora.startCpuMs), startCpu.bare.push_back(bareStart.startCpuMs);
-        colour.app.push_back(tintora.colourDialogMs), colour.bare.push_back(bareRest.colourDialogMs);
+        color.app.push_back(tintora.colorDialogMs), color.bare.push_back(bareRest.colorDialogMs);
         save.app.push_back(tintora.saveMs), save.bare.push_back(bareRest.saveMs);
         idle.app.push_back(tintora.idleKiB), idle.bare.push_back(bareStart.idleKiB);
-        afterColour.app.push_back(tintora.afterColourKiB), afterColour.bare.push_back(bareRest.afterColourKiB);
+        afterColor.app.push_back(tintora.afterColorKiB), afterColor.bare.push_back(bareRest.afterColorKiB);
         std::printf("pair %2d: start %6.1f/%6.1f ms  cpu %6.1f/%6.1f ms  colour %6.1f/%6.1f ms  save %6.1f/%6.1f ms\n",
                     i, tintora.startMs, bareStart.startMs, tintora.startCpuMs, bareStart.startCpuMs,
-                    tintora.colourDialogMs, bareRest.colourDialogMs, tintora.saveMs, bareRest.saveMs);
+                    tintora.colorDialogMs, bareRest.colorDialogMs, tintora.saveMs, bareRest.saveMs);
         std::fflush(stdout);
         if (raw) {
             const auto row = [&](const char* program, const Session& s) {
                 std::fprintf(raw, "%d,%s,%.3f,%.3f,%.0f,%.0f,%.3f,%.3f\n", i, program, s.startMs, s.startCpuMs,
-                             s.idleKiB, s.afterColourKiB, s.colourDialogMs, s.saveMs);
+                             s.idleKiB, s.afterColorKiB, s.colorDialogMs, s.saveMs);
             };
             row("tintora", tintora);
             row("bare_dialog", bareStart);
@@ -310,9 +310,9 @@ int main(int argc, char** argv) {
     std::printf("\nmedians of %d pairs (Tintora / bare); a target is met when the interval's upper end is at or below it\n", pairs);
     PrintRatio(start, "ms", 1.05);
     PrintRatio(startCpu, "ms", 1.05);
-    PrintRatio(colour, "ms", 0);
+    PrintRatio(color, "ms", 0);
     PrintRatio(save, "ms", 0);
     PrintDifference(idle);
-    PrintDifference(afterColour);
+    PrintDifference(afterColor);
     return 0;
 }

@@ -8,10 +8,10 @@ class CCmdTarget;
 // back through the signature recorded beside it.
 enum class HandlerSig {
     end,
-    v_v,     // void ()
-    v_ul,    // void (UINT, LPARAM)
-    h_v,     // HCURSOR ()
-    l_wl,    // LRESULT (WPARAM, LPARAM)
+    v_v,  // void ()
+    v_ul, // void (UINT, LPARAM)
+    h_v,  // HCURSOR ()
+    l_wl, // LRESULT (WPARAM, LPARAM)
 };
 
 union AnyHandler {
@@ -74,42 +74,48 @@ protected:
     static const MessageMap* GetThisMessageMap();
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                     \
-protected:                                                                                        \
-    static const MessageMap* GetThisMessageMap();                                                 \
+#define DECLARE_MESSAGE_MAP()                                                                      \
+protected:                                                                                         \
+    static const MessageMap* GetThisMessageMap();                                                  \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                    \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }             \
-    const MessageMap* theClass::GetThisMessageMap() {                                             \
-        using ThisClass [[maybe_unused]] = theClass;                                              \
-        using TheBaseClass = baseClass;                                                           \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const MessageMap* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const MessageMap* theClass::GetThisMessageMap() {                                              \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        using TheBaseClass = baseClass;                                                            \
         static const MessageMapEntry entries[] = {
 
-#define END_MESSAGE_MAP()                                                                         \
-    {0, 0, 0, HandlerSig::end, {nullptr}}                                                         \
-    }                                                                                             \
-    ;                                                                                             \
-    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                    \
-    return &map;                                                                                  \
+#define END_MESSAGE_MAP()                                                                          \
+    {                                                                                              \
+        0, 0, 0, HandlerSig::end, {                                                                \
+            nullptr                                                                                \
+        }                                                                                          \
+    }                                                                                              \
+    }                                                                                              \
+    ;                                                                                              \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                     \
+    return &map;                                                                                   \
     }
 
 // The static_casts check each handler's signature at compile time.
-#define ON_COMMAND(id, memberFxn)                                                                 \
-    {WM_COMMAND, 0, (id), HandlerSig::v_v,                                                        \
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {WM_COMMAND, 0, (id), HandlerSig::v_v,                                                         \
      AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
-#define ON_BN_CLICKED(id, memberFxn)                                                              \
-    {WM_COMMAND, BN_CLICKED, (id), HandlerSig::v_v,                                               \
+#define ON_BN_CLICKED(id, memberFxn)                                                               \
+    {WM_COMMAND, BN_CLICKED, (id), HandlerSig::v_v,                                                \
      AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
-#define ON_MESSAGE(message, memberFxn)                                                            \
-    {(message), 0, 0, HandlerSig::l_wl,                                                           \
+#define ON_MESSAGE(message, memberFxn)                                                             \
+    {(message), 0, 0, HandlerSig::l_wl,                                                            \
      AsAnyHandler(static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(&memberFxn))},
-#define ON_WM_SYSCOMMAND()                                                                        \
-    {WM_SYSCOMMAND, 0, 0, HandlerSig::v_ul,                                                       \
+#define ON_WM_SYSCOMMAND()                                                                         \
+    {WM_SYSCOMMAND, 0, 0, HandlerSig::v_ul,                                                        \
      AsAnyHandler(static_cast<void (CCmdTarget::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
-#define ON_WM_PAINT()                                                                             \
-    {WM_PAINT, 0, 0, HandlerSig::v_v,                                                             \
+#define ON_WM_PAINT()                                                                              \
+    {WM_PAINT, 0, 0, HandlerSig::v_v,                                                              \
      AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&ThisClass::OnPaint))},
-#define ON_WM_QUERYDRAGICON()                                                                     \
-    {WM_QUERYDRAGICON, 0, 0, HandlerSig::h_v,                                                     \
+#define ON_WM_QUERYDRAGICON()                                                                      \
+    {WM_QUERYDRAGICON, 0, 0, HandlerSig::h_v,                                                      \
      AsAnyHandler(static_cast<HCURSOR (CCmdTarget::*)()>(&ThisClass::OnQueryDragIcon))},

@@ -33,7 +33,8 @@ INT_PTR CColorDialog::DoModal() {
 
 UINT_PTR CALLBACK CColorDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CColorDialog*>(reinterpret_cast<CHOOSECOLORA*>(lParam)->lCustData);
+        auto* self =
+            reinterpret_cast<CColorDialog*>(reinterpret_cast<CHOOSECOLORA*>(lParam)->lCustData);
         self->BindRunningDialog(hWnd);
         self->CenterOverOwner();
     }

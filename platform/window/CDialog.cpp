@@ -26,9 +26,9 @@ bool TemplateLeavesPlacementToUs(const void* pTemplate) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, CDialog::OnCancel)
-    ON_MESSAGE(WM_HELP, CDialog::OnHelpMessage)
+ON_COMMAND(IDOK, CDialog::OnOK)
+ON_COMMAND(IDCANCEL, CDialog::OnCancel)
+ON_MESSAGE(WM_HELP, CDialog::OnHelpMessage)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -97,11 +97,13 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode) {
     return app && app->OnCmdMsg(nID, nCode);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 LRESULT CDialog::OnHelpMessage(WPARAM, LPARAM) {
-    const bool modified = (::GetKeyState(VK_SHIFT) | ::GetKeyState(VK_CONTROL) |
-                           ::GetKeyState(VK_MENU)) & 0x8000;
+    const bool modified =
+        (::GetKeyState(VK_SHIFT) | ::GetKeyState(VK_CONTROL) | ::GetKeyState(VK_MENU)) & 0x8000;
     CWinApp* app = AfxGetApp();
     if (modified || !app)
         return Default();

@@ -51,7 +51,8 @@ INT_PTR CFileDialog::DoModal() {
 // The hook runs in the explorer dialog's inner child; the object binds to the dialog itself.
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
+        auto* self =
+            reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
         self->BindRunningDialog(::GetParent(hWnd));
     } else if (message == WM_NOTIFY &&
                reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(CDN_INITDONE)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommonDialog.h"
 #include "CString.h"
+#include "CommonDialog.h"
 #include "WideText.h"
 
 #include <commdlg.h>

@@ -2,6 +2,7 @@
 
 #include "CCmdTarget.h"
 #include "CException.h"
+#include "WideText.h"
 
 class CWnd;
 
@@ -15,8 +16,8 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitApplication();
+    // Runs the program (its main dialog, modally); what it returns is the program's affair.
     virtual BOOL InitInstance();
-    virtual int Run();
     virtual int ExitInstance();
 
     // An exception left a message handler: report it; the message counts as handled.
@@ -44,8 +45,8 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    wchar_t* m_pszOwnAppName = nullptr;
-    wchar_t* m_pszOwnHelpFilePath = nullptr;
+    CWideText m_ownAppName;
+    CWideText m_ownHelpFilePath;
 };
 
 CWinApp* AfxGetApp();

@@ -1,18 +1,25 @@
 #include "CWnd.h"
 
-#include "CMenu.h"
 #include "CWinApp.h"
 #include "CenteredPosition.h"
 #include "DataExchange.h"
 
+#include <commctrl.h>
+
 namespace {
+// Our one subclass of a window; the object rides along as its reference data, and in a
+// property for lookups from a handle.
+constexpr UINT_PTR kSubclassId = 1;
 const wchar_t kObjectProp[] = L"TintoraCWnd";
-}
+} // namespace
 
 CWnd::~CWnd() {
-    if (m_hWnd)
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this)
         Unbind();
-    delete m_pSystemMenu;
+    // The main window may die before its window was ever made (a failed DoModal).
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -22,30 +29,21 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd))
         return FALSE;
+    // Through the system's subclass chain, so a later subclass of the same window stays in it.
     if (!::SetPropW(hWnd, kObjectProp, this))
         return FALSE;
+    if (!::SetWindowSubclass(hWnd, &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        ::RemovePropW(hWnd, kObjectProp);
+        return FALSE;
+    }
     m_hWnd = hWnd;
-    // Wide, so that texts passing through (captions, WM_GETTEXT) keep every character.
-    m_pfnSuper = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
     return TRUE;
 }
 
 void CWnd::Unbind() {
-    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    ::RemoveWindowSubclass(m_hWnd, &SubclassProc, kSubclassId);
     ::RemovePropW(m_hWnd, kObjectProp);
     m_hWnd = nullptr;
-    m_pfnSuper = nullptr;
-}
-
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
-    HMENU hMenu = ::GetSystemMenu(m_hWnd, bRevert);
-    if (!hMenu)
-        return nullptr;
-    if (!m_pSystemMenu)
-        m_pSystemMenu = new CMenu;
-    m_pSystemMenu->m_hMenu = hMenu;
-    return m_pSystemMenu;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
@@ -72,11 +70,13 @@ void CWnd::CenterWindow(HWND hWndAlternateOwner) {
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     // A hidden or minimised owner has no place worth centring on; its monitor has.
     RECT over = monitor.rcWork;
-    if (hWndAlternateOwner && ::IsWindowVisible(hWndAlternateOwner) && !::IsIconic(hWndAlternateOwner))
+    if (hWndAlternateOwner && ::IsWindowVisible(hWndAlternateOwner) &&
+        !::IsIconic(hWndAlternateOwner))
         ::GetWindowRect(hWndAlternateOwner, &over);
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
-    const POINT at = CenteredPosition(over, {rect.right - rect.left, rect.bottom - rect.top}, monitor.rcWork);
+    const POINT at =
+        CenteredPosition(over, {rect.right - rect.left, rect.bottom - rect.top}, monitor.rcWork);
     ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -84,9 +84,9 @@ LRESULT CWnd::Default() {
     // Nothing to pass on when called outside a message that came through the subclass,
     // such as from OnInitDialog.
     const MSG* msg = m_pCurrentMsg;
-    if (!msg || !m_pfnSuper)
+    if (!msg)
         return 0;
-    return ::CallWindowProcW(m_pfnSuper, m_hWnd, msg->message, msg->wParam, msg->lParam);
+    return ::DefSubclassProc(m_hWnd, msg->message, msg->wParam, msg->lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -105,10 +105,9 @@ void CWnd::OnNcDestroy() {
         app->m_pMainWnd = nullptr;
 }
 
-LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* wnd = FromHandlePermanent(hWnd);
-    if (!wnd)
-        return ::DefWindowProcW(hWnd, message, wParam, lParam);
+LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR dwRefData) {
+    CWnd* wnd = reinterpret_cast<CWnd*>(dwRefData);
 
     MSG msg = {hWnd, message, wParam, lParam, 0, {0, 0}};
     const MSG* outer = wnd->m_pCurrentMsg;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CCmdTarget.h"
+#include "CMenu.h"
 
 class CDataExchange;
-class CMenu;
 
-// A C++ object bound to one window. Bound windows are subclassed: their messages go through
-// the object's message map first, then to the window's own procedure (Default).
+// A C++ object bound to one window. A subclassed window's messages go through the object's
+// message map first, then to the window's own procedure (Default). A control without handlers
+// is only attached: the object then just names the window.
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -20,6 +21,8 @@ public:
 
     // Binds the object to an existing window and routes the window's messages through it.
     BOOL SubclassWindow(HWND hWnd);
+    // Names the window without routing its messages; the object may outlive the window.
+    void Attach(HWND hWnd) { m_hWnd = hWnd; }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageA(m_hWnd, message, wParam, lParam);
@@ -30,8 +33,8 @@ public:
         return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
                                                    reinterpret_cast<LPARAM>(hIcon)));
     }
-    // The window's own copy of its system menu; valid while the window exists.
-    CMenu* GetSystemMenu(BOOL bRevert);
+    // The window's own copy of its system menu; valid while the window exists, empty without.
+    CMenu GetSystemMenu(BOOL bRevert) const { return CMenu(::GetSystemMenu(m_hWnd, bRevert)); }
 
     // Moves data between the controls and the members; FALSE when the exchange failed.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -48,14 +51,13 @@ protected:
     virtual void OnNcDestroy();
 
     // Messages arrive here through the subclass; exceptions stop at this point.
-    static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
 
 private:
     void Unbind();
 
-    WNDPROC m_pfnSuper = nullptr;
     const MSG* m_pCurrentMsg = nullptr;
-    CMenu* m_pSystemMenu = nullptr;
 };
 
 // Inside a catch block: hands the exception being handled to the application's report.

@@ -18,8 +18,11 @@ CCommonDialogFailure::CCommonDialogFailure(unsigned long dwError) : m_dwError(dw
 
 unsigned int CCommonDialogFailure::GetMessageId() const {
     switch (m_dwError) {
-    case FNERR_BUFFERTOOSMALL: return AFX_IDP_DIALOG_PATH_TOO_LONG;
-    case FNERR_INVALIDFILENAME: return AFX_IDP_DIALOG_BAD_FILE_NAME;
-    default: return AFX_IDP_DIALOG_FAILED;
+    case FNERR_BUFFERTOOSMALL:
+        return AFX_IDP_DIALOG_PATH_TOO_LONG;
+    case FNERR_INVALIDFILENAME:
+        return AFX_IDP_DIALOG_BAD_FILE_NAME;
+    default:
+        return AFX_IDP_DIALOG_FAILED;
     }
 }

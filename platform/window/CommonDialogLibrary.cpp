@@ -16,7 +16,8 @@ INT_PTR EndCodeOf(bool bLoaded, BOOL bConfirmed) {
         throw CCommonDialogFailure(CDERR_INITIALIZATION);
     if (bConfirmed)
         return IDOK;
-    auto extendedError = CommonDialogFunction<decltype(&::CommDlgExtendedError)>("CommDlgExtendedError");
+    auto extendedError =
+        CommonDialogFunction<decltype(&::CommDlgExtendedError)>("CommDlgExtendedError");
     const DWORD error = extendedError ? extendedError() : 0;
     if (error != 0)
         throw CCommonDialogFailure(error);

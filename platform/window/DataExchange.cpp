@@ -10,8 +10,7 @@ HWND CDataExchange::PrepareCtrl(int nIDC) const {
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-    if (!rControl.m_hWnd)
-        rControl.SubclassWindow(pDX->PrepareCtrl(nIDC));
+    rControl.Attach(pDX->PrepareCtrl(nIDC));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {

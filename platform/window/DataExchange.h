@@ -16,7 +16,7 @@ public:
     CWnd* m_pDlgWnd;
 };
 
-// Binds the control object to the dialog's control, once per window.
+// Attaches the control object to the dialog's control of this run; its messages are not routed.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Into the controls: the control shows value; out of them: value gets the control's whole text.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);

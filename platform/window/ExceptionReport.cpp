@@ -43,14 +43,16 @@ wchar_t* ComposeMessage(UINT id, const char* argument, long number) {
     wchar_t buffer[24];
     const wchar_t* digits = Decimal(static_cast<unsigned long>(number), buffer);
     const std::size_t digitsLength = std::wcslen(digits);
-    const std::size_t capacity =
-        static_cast<std::size_t>(patternLength > 0 ? patternLength : 0) + argLength + digitsLength + 1;
+    const std::size_t capacity = static_cast<std::size_t>(patternLength > 0 ? patternLength : 0) +
+                                 argLength + digitsLength + 1;
     wchar_t* text = static_cast<wchar_t*>(std::calloc(capacity, sizeof(wchar_t)));
     if (text) {
         std::size_t out = 0;
         for (int i = 0; i < patternLength; ++i) {
-            const bool first = pattern[i] == L'%' && i + 1 < patternLength && pattern[i + 1] == L'1';
-            const bool second = pattern[i] == L'%' && i + 1 < patternLength && pattern[i + 1] == L'2';
+            const bool first =
+                pattern[i] == L'%' && i + 1 < patternLength && pattern[i + 1] == L'1';
+            const bool second =
+                pattern[i] == L'%' && i + 1 < patternLength && pattern[i + 1] == L'2';
             if (first || second) {
                 const wchar_t* insert = first ? arg : digits;
                 const std::size_t insertLength = first ? argLength : digitsLength;

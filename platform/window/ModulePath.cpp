@@ -1,17 +1,12 @@
 #include "ModulePath.h"
 
-#include <cstdlib>
 #include <cwchar>
 
 namespace {
 
-wchar_t* Copy(const wchar_t* text, std::size_t length, const wchar_t* suffix = L"") {
-    const std::size_t suffixLength = std::wcslen(suffix);
-    auto* copy = static_cast<wchar_t*>(std::malloc((length + suffixLength + 1) * sizeof(wchar_t)));
-    if (copy) {
-        std::wmemcpy(copy, text, length);
-        std::wmemcpy(copy + length, suffix, suffixLength + 1);
-    }
+CWideText Copy(const wchar_t* text, std::size_t length) {
+    CWideText copy;
+    std::wmemcpy(copy.SetLength(length), text, length);
     return copy;
 }
 
@@ -25,22 +20,24 @@ ModuleNames SplitModulePath(const wchar_t* pszModulePath) {
     const wchar_t* end = std::wcsrchr(name, L'.');
     if (!end)
         end = name + std::wcslen(name);
-    return {Copy(name, static_cast<std::size_t>(end - name)),
-            Copy(pszModulePath, static_cast<std::size_t>(end - pszModulePath), L".HLP")};
+    ModuleNames names{Copy(name, static_cast<std::size_t>(end - name)),
+                      Copy(pszModulePath, static_cast<std::size_t>(end - pszModulePath))};
+    names.helpFilePath.Append(L".HLP");
+    return names;
 }
 
-wchar_t* ModuleFilePath(HMODULE hModule) {
+CWideText ModuleFilePath(HMODULE hModule) {
     // The call truncates silently when the buffer is too small; grow until the path fits.
+    CWideText path;
     for (DWORD size = MAX_PATH; size <= 0x10000; size *= 2) {
-        auto* path = static_cast<wchar_t*>(std::malloc(size * sizeof(wchar_t)));
-        if (!path)
-            return nullptr;
-        const DWORD length = ::GetModuleFileNameW(hModule, path, size);
-        if (length > 0 && length < size)
-            return path;
-        std::free(path);
+        const DWORD length = ::GetModuleFileNameW(hModule, path.SetLength(size - 1), size);
         if (length == 0)
-            return nullptr;
+            break;
+        if (length < size) {
+            path.SetLength(length);
+            return path;
+        }
     }
-    return nullptr;
+    path.SetLength(0);
+    return path;
 }

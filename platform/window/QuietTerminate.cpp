@@ -7,4 +7,6 @@
 // guarded), so ending quietly is all that is left to do. Defined here, with the runtime's own
 // declaration from <exception> in view, it takes the place of the library's copy at link
 // time; cmake/CheckLeanExe.cmake fails the build should the library's copy come back.
-void __gnu_cxx::__verbose_terminate_handler() { std::abort(); }
+void __gnu_cxx::__verbose_terminate_handler() {
+    std::abort();
+}

@@ -1,16 +1,13 @@
 #include "CWinApp.h"
-#include "CWnd.h"
 
-// The process entry: runs the program's one application object.
+// The process entry: runs the program's one application object. A program runs its main
+// dialog modally inside InitInstance, so the layer has no message loop of its own.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
     app->InitFromModule(hInstance, lpCmdLine, nCmdShow);
-    if (!app->InitApplication() || !app->InitInstance()) {
-        if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
-            ::DestroyWindow(app->m_pMainWnd->m_hWnd);
-        return app->ExitInstance();
-    }
-    return app->Run();
+    if (app->InitApplication())
+        app->InitInstance();
+    return app->ExitInstance();
 }

@@ -29,7 +29,8 @@ struct OutputCase {
 
 TEST(CliCommands, CodePrintsOneCodeALine) {
     const OutputCase cases[] = {
-        {{"code", "#FF0000", "00FF00", "0x0000FF", "128,128,128"}, {"0xF800", "0x07E0", "0x001F", "0x7BEF"}},
+        {{"code", "#FF0000", "00FF00", "0x0000FF", "128,128,128"},
+         {"0xF800", "0x07E0", "0x001F", "0x7BEF"}},
         {{"code", "--rule", "floor", "0,0,128", "192,192,192"}, {"0x000F", "0xBDF7"}},
         {{"code", "--rule", "shift", "0,0,128", "192,192,192"}, {"0x0010", "0xC618"}},
         {{"code", "--rule=round", "0,0,128", "255,165,0"}, {"0x0010", "0xFD20"}},
@@ -46,7 +47,7 @@ TEST(CliCommands, CodePrintsOneCodeALine) {
     }
 }
 
-TEST(CliCommands, DecodePrintsTheShownColourAndTheFields) {
+TEST(CliCommands, DecodePrintsTheShownColorAndTheFields) {
     const OutputCase cases[] = {
         {{"decode", "0xF800", "07E0", "0x001F", "0xFFFF", "0"},
          {"#FF0000 r5=31 g6=0 b5=0", "#00FF00 r5=0 g6=63 b5=0", "#0000FF r5=0 g6=0 b5=31",
@@ -64,9 +65,9 @@ TEST(CliCommands, DecodePrintsTheShownColourAndTheFields) {
 
 TEST(CliCommands, CodeOfADecodedCodeIsTheCode) {
     const CliResult decoded = RunCli({"decode", "0x8A11"});
-    const std::string colour = decoded.out.substr(0, 7);
-    EXPECT_EQ(RunCli({"code", "--rule", "round", colour}).out, Lines({"0x8A11"}));
-    EXPECT_EQ(RunCli({"code", "--rule", "shift", colour}).out, Lines({"0x8A11"}));
+    const std::string color = decoded.out.substr(0, 7);
+    EXPECT_EQ(RunCli({"code", "--rule", "round", color}).out, Lines({"0x8A11"}));
+    EXPECT_EQ(RunCli({"code", "--rule", "shift", color}).out, Lines({"0x8A11"}));
 }
 
 TEST(CliCommands, HelpAndVersion) {
@@ -83,6 +84,20 @@ TEST(CliCommands, HelpAndVersion) {
     }
 }
 
+// A --help or --version that is the value of another option is that value, not a request.
+TEST(CliCommands, HelpAndVersionAsOptionValuesAreValues) {
+    const CliResult rule = RunCli({"code", "#000000", "--rule", "--help"});
+    EXPECT_EQ(rule.status, 2);
+    EXPECT_EQ(rule.err.substr(0, rule.err.find_first_of("\r\n")),
+              "tintora-cli: --rule takes floor, shift or round, not '--help'");
+    EXPECT_EQ(rule.out, "");
+
+    const CliResult output = RunCli({"header", "-o", "--version", "no-such-palette.gpl"});
+    EXPECT_EQ(output.status, 1);
+    EXPECT_NE(output.err.find("no-such-palette.gpl"), std::string::npos) << output.err;
+    EXPECT_EQ(output.out, "");
+}
+
 // The usage text fits a terminal of 80 columns, and says every option it takes.
 TEST(CliCommands, HelpFitsEightyColumns) {
     const std::string help = RunCli({"--help"}).out;
@@ -95,7 +110,8 @@ TEST(CliCommands, HelpFitsEightyColumns) {
         ++lines;
     }
     EXPECT_GT(lines, 20u);
-    for (const char* option : {"--style", "--check", "--sanitize", "--comment[=rgb|hex]", "-V, --version"})
+    for (const char* option :
+         {"--style", "--check", "--sanitize", "--comment[=rgb|hex]", "-V, --version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -133,6 +149,27 @@ struct ErrorCase {
     std::string message; // the first line of standard error
 };
 
+// After "--" a word that starts with a dash is an operand: here a colour or code, and a bad one.
+TEST(CliCommands, DoubleDashMakesADashWordAnOperand) {
+    const ErrorCase cases[] = {
+        {{"code", "--", "--swap"},
+         1,
+         "tintora-cli: '--swap' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#000000", "--", "-h"},
+         1,
+         "tintora-cli: '-h' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"decode", "--", "--version"},
+         1,
+         "tintora-cli: '--version' is not a 16-bit code (0xHHHH or HHHH)"},
+    };
+    for (const ErrorCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.err.substr(0, r.err.find_first_of("\r\n")), c.message);
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
 TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
     const ErrorCase cases[] = {
         {{}, 2, "tintora-cli: no command given"},
@@ -141,34 +178,63 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
         {{"decode"}, 2, "tintora-cli: decode: no CODE given"},
         {{"header"}, 2, "tintora-cli: header: no PALETTE given"},
         {{"header", "a.gpl", "b.gpl"}, 2, "tintora-cli: header: one PALETTE only"},
-        {{"code", "--rule", "nearest", "#000000"}, 2, "tintora-cli: --rule takes floor, shift or round, not 'nearest'"},
+        {{"code", "--rule", "nearest", "#000000"},
+         2,
+         "tintora-cli: --rule takes floor, shift or round, not 'nearest'"},
         {{"code", "#000000", "--rule"}, 2, "tintora-cli: option '--rule' needs a value"},
-        {{"code", "--prefix", "X", "#000000"}, 2, "tintora-cli: option '--prefix' does not go with 'code'"},
-        {{"decode", "--rule", "shift", "0"}, 2, "tintora-cli: option '--rule' does not go with 'decode'"},
+        {{"code", "--prefix", "X", "#000000"},
+         2,
+         "tintora-cli: option '--prefix' does not go with 'code'"},
+        {{"decode", "--rule", "shift", "0"},
+         2,
+         "tintora-cli: option '--rule' does not go with 'decode'"},
         {{"code", "--fast", "#000000"}, 2, "tintora-cli: unknown option '--fast'"},
         {{"code", "-x", "#000000"}, 2, "tintora-cli: unknown option '-x'"},
         {{"code", "--swap=yes", "#000000"}, 2, "tintora-cli: option '--swap' takes no value"},
         {{"header", "p.txt", "--eol", "cr"}, 2, "tintora-cli: --eol takes lf or crlf, not 'cr'"},
-        {{"header", "p.txt", "--prefix", "9_"}, 2, "tintora-cli: --prefix '9_' cannot start a C identifier"},
-        {{"header", "p.txt", "--guard=A-B", "-o", "x.h"}, 2, "tintora-cli: --guard 'A-B' is not a C identifier"},
-        {{"header", "p.txt", "--guard=_COLORS_H", "-o", "x.h"}, 2,
+        {{"header", "p.txt", "--prefix", "9_"},
+         2,
+         "tintora-cli: --prefix '9_' cannot start a C identifier"},
+        {{"header", "p.txt", "--guard=A-B", "-o", "x.h"},
+         2,
+         "tintora-cli: --guard 'A-B' is not a C identifier"},
+        {{"header", "p.txt", "--guard=_COLORS_H", "-o", "x.h"},
+         2,
          "tintora-cli: --guard '_COLORS_H' is reserved in C and C++ (a leading '_' or '__')"},
-        {{"header", "p.txt", "--guard=EOF", "-o", "x.h"}, 2, "tintora-cli: --guard 'EOF' is a name of the C library"},
-        {{"header", "p.txt", "--prefix", "_LCD"}, 2,
+        {{"header", "p.txt", "--guard=EOF", "-o", "x.h"},
+         2,
+         "tintora-cli: --guard 'EOF' is a name of the C library"},
+        {{"header", "p.txt", "--prefix", "_LCD"},
+         2,
          "tintora-cli: --prefix '_LCD' would make every name reserved (a leading '_' or '__')"},
-        {{"header", "p.txt", "--prefix", "LCD__"}, 2,
+        {{"header", "p.txt", "--prefix", "LCD__"},
+         2,
          "tintora-cli: --prefix 'LCD__' would make every name reserved (a leading '_' or '__')"},
-        {{"header", "p.txt", "--style", "c"}, 2,
+        {{"header", "p.txt", "--style", "c"},
+         2,
          "tintora-cli: --style takes define, const, constexpr, enum or rust, not 'c'"},
-        {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"}, 2,
+        {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"},
+         2,
          "tintora-cli: --guard does not go with --style rust (Rust has no include guards)"},
-        {{"header", "p.txt", "--comment=octal"}, 2, "tintora-cli: --comment takes rgb or hex, not 'octal'"},
-        {{"header", "p.txt", "--check"}, 2, "tintora-cli: --check needs -o FILE, the header to compare"},
-        {{"head\x1B[2Jer"}, 2, "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode or header)"},
-        {{"header", "p.txt", "--guard"}, 2,
-         "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard output"},
-        {{"code", "#00000G"}, 1, "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
-        {{"code", "#00\r00"}, 1, "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"header", "p.txt", "--comment=octal"},
+         2,
+         "tintora-cli: --comment takes rgb or hex, not 'octal'"},
+        {{"header", "p.txt", "--check"},
+         2,
+         "tintora-cli: --check needs -o FILE, the header to compare"},
+        {{"head\x1B[2Jer"},
+         2,
+         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode or header)"},
+        {{"header", "p.txt", "--guard"},
+         2,
+         "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard "
+         "output"},
+        {{"code", "#00000G"},
+         1,
+         "tintora-cli: '#00000G' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {{"code", "#00\r00"},
+         1,
+         "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {{"code", "#000000", "1,2,300"}, 1, "tintora-cli: channel value 300 is above 255"},
         {{"decode", "0x10000"}, 1, "tintora-cli: '0x10000' is not a 16-bit code (0xHHHH or HHHH)"},
     };

@@ -17,30 +17,36 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct Colour {
+struct Color {
     const char* name;
     unsigned r, g, b;
 };
 
 // The one fixture both programs write: the window program through its Save writer, the
 // command line from a palette in each form.
-const Colour kShared[] = {
-    {"RED", 255, 0, 0},     {"NAVY", 0, 0, 128},    {"Grey_50", 128, 128, 128}, {"mixed", 18, 52, 86},
-    {"dark0", 8, 4, 8},     {"dark1", 9, 5, 9},     {"near_white", 254, 254, 254}, {"WHITE", 255, 255, 255},
+const Color kShared[] = {
+    {"RED", 255, 0, 0},
+    {"NAVY", 0, 0, 128},
+    {"Grey_50", 128, 128, 128},
+    {"mixed", 18, 52, 86},
+    {"dark0", 8, 4, 8},
+    {"dark1", 9, 5, 9},
+    {"near_white", 254, 254, 254},
+    {"WHITE", 255, 255, 255},
 };
 
-std::string PlainPalette(const std::vector<Colour>& colours) {
+std::string PlainPalette(const std::vector<Color>& colors) {
     std::string text = "// shared fixture\n";
-    for (const Colour& c : colours)
+    for (const Color& c : colors)
         text += std::string(c.name) + " " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
                 std::to_string(c.b) + "\n";
     return text;
 }
 
-std::string GimpPalette(const std::vector<Colour>& colours) {
+std::string GimpPalette(const std::vector<Color>& colors) {
     std::string text = "GIMP Palette\nName: shared\nColumns: 0\n#\n";
     char line[64];
-    for (const Colour& c : colours) {
+    for (const Color& c : colors) {
         std::snprintf(line, sizeof line, "%3u %3u %3u\t", c.r, c.g, c.b);
         text += line + std::string(c.name) + "\n";
     }
@@ -62,16 +68,17 @@ protected:
 };
 
 TEST_F(CliHeader, BytesEqualTheWindowProgramsSaveOfTheSameEntries) {
-    const std::vector<Colour> colours(std::begin(kShared), std::end(kShared));
+    const std::vector<Color> colors(std::begin(kShared), std::end(kShared));
     CColorTable table;
-    for (const Colour& c : colours)
+    for (const Color& c : colors)
         table.Append(c.name, ColorToCode(c.r | (c.g << 8) | (c.b << 16)));
     const std::string saved = dir.File("saved.h");
     WriteHeaderFile(saved.c_str(), table);
     const std::string expected = ReadBytes(saved);
-    ASSERT_EQ(expected.size(), 8 * 18 + std::string("REDNAVYGrey_50mixeddark0dark1near_whiteWHITE").size());
+    ASSERT_EQ(expected.size(),
+              8 * 18 + std::string("REDNAVYGrey_50mixeddark0dark1near_whiteWHITE").size());
 
-    for (const std::string& form : {PlainPalette(colours), GimpPalette(colours)}) {
+    for (const std::string& form : {PlainPalette(colors), GimpPalette(colors)}) {
         const CliResult toFile = Header(form, {"-o", output});
         EXPECT_EQ(toFile.status, 0) << toFile.err;
         EXPECT_EQ(ReadBytes(output), expected);
@@ -99,7 +106,8 @@ TEST_F(CliHeader, NoLimitOnTheNumberOfEntries) {
     for (int i = 0; i < 5000; ++i) {
         const unsigned v = static_cast<unsigned>(i) % 256;
         paletteBytes += "C" + std::to_string(i) + " 0,0," + std::to_string(v) + "\n";
-        expected += std::string(FormatHeaderLine(("C" + std::to_string(i)).c_str(), ColorToCode(v << 16)));
+        expected +=
+            std::string(FormatHeaderLine(("C" + std::to_string(i)).c_str(), ColorToCode(v << 16)));
     }
     const CliResult r = Header(paletteBytes, {"--eol", "lf", "-o", output});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -112,19 +120,22 @@ struct OptionCase {
 };
 
 TEST_F(CliHeader, Options) {
-    const std::string twoColours = "RED #FF0000\nNAVY 0,0,128\n";
+    const std::string twoColors = "RED #FF0000\nNAVY 0,0,128\n";
     const OptionCase cases[] = {
         {{"--rule", "shift"}, "#define RED  0xF800\r\n#define NAVY  0x0010\r\n"},
         {{"--rule", "round", "--bgr", "--swap"}, "#define RED  0x1F00\r\n#define NAVY  0x0080\r\n"},
         {{"--swap"}, "#define RED  0x00F8\r\n#define NAVY  0x0F00\r\n"},
-        {{"--prefix", "LCD_", "--eol", "lf"}, "#define LCD_RED  0xF800\n#define LCD_NAVY  0x000F\n"},
-        {{"--comment"}, "#define RED  0xF800 /* 255, 0, 0 */\r\n#define NAVY  0x000F /* 0, 0, 128 */\r\n"},
+        {{"--prefix", "LCD_", "--eol", "lf"},
+         "#define LCD_RED  0xF800\n#define LCD_NAVY  0x000F\n"},
+        {{"--comment"},
+         "#define RED  0xF800 /* 255, 0, 0 */\r\n#define NAVY  0x000F /* 0, 0, 128 */\r\n"},
         {{"--guard=MY_COLORS", "--eol=lf"},
-         "#ifndef MY_COLORS\n#define MY_COLORS\n\n#define RED  0xF800\n#define NAVY  0x000F\n\n#endif /* MY_COLORS */\n"},
+         "#ifndef MY_COLORS\n#define MY_COLORS\n\n#define RED  0xF800\n#define NAVY  "
+         "0x000F\n\n#endif /* MY_COLORS */\n"},
         {{"--eol", "crlf"}, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n"},
     };
     for (const OptionCase& c : cases) {
-        const CliResult r = Header(twoColours, c.args);
+        const CliResult r = Header(twoColors, c.args);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.out) << c.args[0];
     }
@@ -138,8 +149,10 @@ TEST_F(CliHeader, SanitizedNamesAndAGuardFromTheFileName) {
     EXPECT_EQ(ReadBytes(out), "#ifndef LCD_COLORS_H\r\n#define LCD_COLORS_H\r\n\r\n"
                               "#define DARK_RED  0xF800\r\n#define COLOR_2ND_NAVY  0x000F\r\n\r\n"
                               "#endif /* LCD_COLORS_H */\r\n");
-    EXPECT_EQ(r.err, palette + ":2: warning: 'dark red' is not a C identifier; written as DARK_RED" + kNl + palette +
-                         ":3: warning: '2nd navy' is not a C identifier; written as COLOR_2ND_NAVY" + kNl);
+    EXPECT_EQ(r.err,
+              palette + ":2: warning: 'dark red' is not a C identifier; written as DARK_RED" + kNl +
+                  palette +
+                  ":3: warning: '2nd navy' is not a C identifier; written as COLOR_2ND_NAVY" + kNl);
 }
 
 struct BadInput {
@@ -152,19 +165,30 @@ struct BadInput {
 TEST_F(CliHeader, BadInputChangesNothing) {
     const BadInput cases[] = {
         {"RED #FF0000\nNAVY\n", {}, "2: expected 'NAME COLOUR', got 'NAVY'"},
-        {"RED #FF00000\n", {}, "1: '#FF00000' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {"RED #FF00000\n",
+         {},
+         "1: '#FF00000' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {"RED 255,0,0\nBAD 0,256,0\n", {}, "2: channel value 256 is above 255"},
         {"GIMP Palette\n255 0 0\tRed\n0 300 0\tGreen\n", {}, "3: channel value 300 is above 255"},
-        {"GIMP Palette\n255 0 0\tdark red\n", {}, "2: 'dark red' is not a C identifier (--sanitize makes one)"},
+        {"GIMP Palette\n255 0 0\tdark red\n",
+         {},
+         "2: 'dark red' is not a C identifier (--sanitize makes one)"},
         {"1st #000000\n", {}, "1: '1st' is not a C identifier (--sanitize makes one)"},
-        {"RED #FF0000\n// again\nRED #FE0000\n", {}, "3: 'RED' given twice (first on line 1; --sanitize numbers it)"},
+        {"RED #FF0000\n// again\nRED #FE0000\n",
+         {},
+         "3: 'RED' given twice (first on line 1; --sanitize numbers it)"},
         {"GIMP Palette\n1 2 3\n", {}, "2: colour without a name (--sanitize names it COLOR_0)"},
         {"int 1,2,3\n", {}, "1: 'int' is a keyword (--sanitize renames it)"},
         {"NULL 1,2,3\n", {}, "1: 'NULL' is a name of the C library (--sanitize renames it)"},
-        {"_dark 1,2,3\n", {}, "1: '_dark' is reserved in C and C++ (a leading '_' or '__') (--sanitize renames it)"},
-        {"GIMP Palette\n1 2 3 x\x1B]0;owned\x07\n", {},
+        {"_dark 1,2,3\n",
+         {},
+         "1: '_dark' is reserved in C and C++ (a leading '_' or '__') (--sanitize renames it)"},
+        {"GIMP Palette\n1 2 3 x\x1B]0;owned\x07\n",
+         {},
          "2: 'x\\x1B]0;owned\\x07' is not a C identifier (--sanitize makes one)"},
-        {"COLORS_H 1,2,3\n", {"--guard"}, "1: 'COLORS_H' is the include guard (--sanitize numbers it)"},
+        {"COLORS_H 1,2,3\n",
+         {"--guard"},
+         "1: 'COLORS_H' is the include guard (--sanitize numbers it)"},
     };
     const std::string old = "#define OLD  0x1234\r\n";
     for (const BadInput& c : cases) {
@@ -199,15 +223,17 @@ TEST_F(CliHeader, BadInputOnStandardInputIsReportedAsStdin) {
 TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {
     const CliResult missing = RunCli({"header", dir.File("none.gpl"), "-o", output});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err.rfind("tintora-cli: cannot read '" + dir.File("none.gpl") + "': ", 0), 0u) << missing.err;
+    EXPECT_EQ(missing.err.rfind("tintora-cli: cannot read '" + dir.File("none.gpl") + "': ", 0), 0u)
+        << missing.err;
     EXPECT_FALSE(FileExists(output));
 
     const std::string inMissingFolder = dir.File("no-such-folder") + "/colors.h";
     const CliResult unwritable = Header("RED #FF0000\n", {"-o", inMissingFolder});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err.rfind("tintora-cli: cannot write '" + inMissingFolder +
-                                       "': the path is invalid or its folder does not exist (system error ",
-                                   0),
+    EXPECT_EQ(unwritable.err.rfind(
+                  "tintora-cli: cannot write '" + inMissingFolder +
+                      "': the path is invalid or its folder does not exist (system error ",
+                  0),
               0u)
         << unwritable.err;
 }
@@ -230,7 +256,8 @@ TEST_F(CliHeader, OutputThroughALinkReachesItsFile) {
 
 // Arguments and paths reach the file system unchanged, whatever their characters.
 TEST_F(CliHeader, PathsOutsideAscii) {
-    const std::string folder = dir.File("\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC"); // "Łódź 東京"
+    const std::string folder = dir.File("\xC5\x81\xC3\xB3"
+                                        "d\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC"); // "Łódź 東京"
     MakeFolder(folder);
     const std::string source = folder + "/farben.gpl", target = folder + "/farben.h";
     WriteBytes(source, "GIMP Palette\n255 0 0\tRED\n");

@@ -29,42 +29,51 @@ std::string Crlf(const std::string& text) {
     return out;
 }
 
-TEST(CliPalettes, NamesGivenTwiceAndNamelessColoursRepairedWithSanitize) {
+TEST(CliPalettes, NamesGivenTwiceAndNamelessColorsRepairedWithSanitize) {
     const std::string blues = kDebian + "Blues.gpl";
     const CliResult refused = RunCli({"header", blues});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, blues + ":7: 'grey0' given twice (first on line 6; --sanitize numbers it)" + kNl);
+    EXPECT_EQ(refused.err,
+              blues + ":7: 'grey0' given twice (first on line 6; --sanitize numbers it)" + kNl);
 
     const CliResult r = RunCli({"header", blues, "--sanitize", "--eol", "lf"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Line("GREY0", 0, 0, 0) + Line("GREY0_2", 0, 0, 0) + Line("COLOR_2", 0, 0, 4) +
-                         Line("COLOR_3", 0, 0, 12) + Line("COLOR_4", 0, 0, 16) + Line("COLOR_5", 0, 0, 24));
+                         Line("COLOR_3", 0, 0, 12) + Line("COLOR_4", 0, 0, 16) +
+                         Line("COLOR_5", 0, 0, 24));
     const std::string w = blues + ":";
-    EXPECT_EQ(r.err, w + "7: warning: 'GREY0' given twice (first on line 6); written as GREY0_2" + kNl +
-                         w + "8: warning: colour without a name; written as COLOR_2" + kNl +
-                         w + "9: warning: colour without a name; written as COLOR_3" + kNl +
-                         w + "10: warning: colour without a name; written as COLOR_4" + kNl +
-                         w + "11: warning: colour without a name; written as COLOR_5" + kNl);
+    EXPECT_EQ(r.err, w + "7: warning: 'GREY0' given twice (first on line 6); written as GREY0_2" +
+                         kNl + w + "8: warning: colour without a name; written as COLOR_2" + kNl +
+                         w + "9: warning: colour without a name; written as COLOR_3" + kNl + w +
+                         "10: warning: colour without a name; written as COLOR_4" + kNl + w +
+                         "11: warning: colour without a name; written as COLOR_5" + kNl);
 }
 
 TEST(CliPalettes, ReservedAndLibraryNamesRepairedUnderThePrefix) {
     const std::string gnome = kDebian + "Gnome_Palette.gpl";
     const CliResult refused = RunCli({"header", gnome, "--prefix", "UI_"});
-    EXPECT_EQ(refused.err, gnome + ":6: 'UI_Basic 3D hilight' is not a C identifier (--sanitize makes one)" + kNl);
+    EXPECT_EQ(refused.err,
+              gnome + ":6: 'UI_Basic 3D hilight' is not a C identifier (--sanitize makes one)" +
+                  kNl);
     const CliResult r = RunCli({"header", gnome, "--prefix", "UI_", "--sanitize"});
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const char* macro : {"#define UI_BASIC_3D_HILIGHT  ", "#define UI_NONE_  0x0000", "#define UI_NONE_2  0x0000",
-                              "#define UI_NONE_4  0x0000", "#define UI_EVO_CONTACTS  "})
+    for (const char* macro :
+         {"#define UI_BASIC_3D_HILIGHT  ", "#define UI_NONE_  0x0000", "#define UI_NONE_2  0x0000",
+          "#define UI_NONE_4  0x0000", "#define UI_EVO_CONTACTS  "})
         EXPECT_NE(r.out.find(macro), std::string::npos) << macro;
-    EXPECT_NE(r.err.find(gnome + ":15: warning: 'UI___NONE__' is reserved in C and C++ (a leading '_' or '__'); "
-                                 "written as UI_NONE_" + kNl),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(gnome +
+                   ":15: warning: 'UI___NONE__' is reserved in C and C++ (a leading '_' or '__'); "
+                   "written as UI_NONE_" +
+                   kNl),
+        std::string::npos)
         << r.err;
 
     const std::string rgb = kDebian + "rgb.txt";
     const CliResult x11 = RunCli({"header", rgb, "--sanitize"});
     EXPECT_EQ(x11.status, 0);
-    EXPECT_NE(x11.out.find("#define GHOST_WHITE  0xF7BF\r\n#define GHOSTWHITE  0xF7BF\r\n"), std::string::npos);
+    EXPECT_NE(x11.out.find("#define GHOST_WHITE  0xF7BF\r\n#define GHOSTWHITE  0xF7BF\r\n"),
+              std::string::npos);
     EXPECT_NE(x11.out.find("#define TAN  "), std::string::npos);
     EXPECT_EQ(RunCli({"header", rgb, "--prefix", "X_"}).err,
               rgb + ":3: 'X_ghost white' is not a C identifier (--sanitize makes one)" + kNl);
@@ -87,7 +96,8 @@ TEST(CliPalettes, FormsWithoutNamesNeedNoOption) {
         const CliResult r = RunCli({"header", path, "--prefix", "PAL_"});
         EXPECT_EQ(r.status, 0) << c.file;
         EXPECT_EQ(r.err, "") << c.file;
-        EXPECT_EQ(r.out, Crlf(Line("PAL_COLOR_0", 255, 0, 0) + Line("PAL_COLOR_1", 0, 0, 128))) << c.file;
+        EXPECT_EQ(r.out, Crlf(Line("PAL_COLOR_0", 255, 0, 0) + Line("PAL_COLOR_1", 0, 0, 128)))
+            << c.file;
     }
 }
 
@@ -101,16 +111,30 @@ TEST(CliPalettes, MessagesATerminalCanShow) {
         int status;
         std::string err; // after "p.txt"
     } cases[] = {
-        {"RED #FF0000\x1B[2J\n", {}, 1,
+        {"RED #FF0000\x1B[2J\n",
+         {},
+         1,
          ":1: '#FF0000\\x1B[2J' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
-        {longLine + "\n", {}, 1,
-         ":1: '" + std::string(40, 'x') + "...' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
+        {longLine + "\n",
+         {},
+         1,
+         ":1: '" + std::string(40, 'x') +
+             "...' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {"RED #FF0000\rNAVY #000080\rBAD\r", {}, 1, ":3: expected 'NAME COLOUR', got 'BAD'"},
-        {"\xFF\xFE" "G\0I\0M\0P\0"s, {}, 1, ": is UTF-16 text (little-endian); save it as UTF-8"},
+        {"\xFF\xFE"
+         "G\0I\0M\0P\0"s,
+         {},
+         1,
+         ": is UTF-16 text (little-endian); save it as UTF-8"},
         {"\x89PNG\r\n\x1A\n\0\0"s, {}, 1, ": is a PNG image, not a palette"},
-        {"GIMP Palette\nName: empty\n", {}, 0, ": warning: no colours in the palette; the header holds none"},
+        {"GIMP Palette\nName: empty\n",
+         {},
+         0,
+         ": warning: no colours in the palette; the header holds none"},
         {"", {}, 0, ": warning: no colours in the palette; the header holds none"},
-        {"GIMP Palette\nChannels: RGBA\n255 0 0 128 Red\n", {}, 0,
+        {"GIMP Palette\nChannels: RGBA\n255 0 0 128 Red\n",
+         {},
+         0,
          ":3: warning: alpha 128 ignored: the codes have no alpha (said once for the palette)"},
     };
     for (const auto& c : cases) {
@@ -147,7 +171,8 @@ TEST(CliPalettes, UnreadableInputsAndAFolderAsOutput) {
     const CliResult onFolder = RunCli({"header", palette, "-o", folder});
     EXPECT_EQ(onFolder.status, 1);
     EXPECT_EQ(onFolder.err.find("tintora-cli: cannot write '"), 0u) << onFolder.err;
-    EXPECT_NE(onFolder.err.find("': it is a folder (system error "), std::string::npos) << onFolder.err;
+    EXPECT_NE(onFolder.err.find("': it is a folder (system error "), std::string::npos)
+        << onFolder.err;
 }
 
 TEST(CliPalettes, CheckComparesAndWritesNothing) {
@@ -158,7 +183,8 @@ TEST(CliPalettes, CheckComparesAndWritesNothing) {
 
     const CliResult missing = RunCli(check);
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "tintora-cli: '" + header + "' is missing (run without --check to write it)" + kNl);
+    EXPECT_EQ(missing.err,
+              "tintora-cli: '" + header + "' is missing (run without --check to write it)" + kNl);
     EXPECT_FALSE(FileExists(header));
 
     Args write = check;
@@ -172,14 +198,16 @@ TEST(CliPalettes, CheckComparesAndWritesNothing) {
     WriteBytes(palette, "GIMP Palette\n255 0 0\tRED\n0 0 255\tNAVY\n");
     const CliResult differs = RunCli(check);
     EXPECT_EQ(differs.status, 1);
-    EXPECT_EQ(differs.err, "tintora-cli: '" + header + "' differs from what would be written, from line 7 on" + kNl);
+    EXPECT_EQ(differs.err, "tintora-cli: '" + header +
+                               "' differs from what would be written, from line 7 on" + kNl);
     EXPECT_EQ(ReadBytes(header), written);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"colors.h", "p.gpl"}));
 
     WriteBytes(palette, "GIMP Palette\n255 0 0\tdark red\n");
     const CliResult bad = RunCli(check);
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, palette + ":2: 'dark red' is not a C identifier (--sanitize makes one)" + kNl);
+    EXPECT_EQ(bad.err,
+              palette + ":2: 'dark red' is not a C identifier (--sanitize makes one)" + kNl);
     EXPECT_EQ(ReadBytes(header), written);
 }
 

@@ -13,10 +13,12 @@ TEST(DescribeFileError, TellsTheCauseAndTheSystemsNumber) {
         const char* text;
     } cases[] = {
         {CFileException::diskFull, 28,
-         "cannot write 'out/colors.h': the disk is full, or a quota or size limit is reached (system error 28)"},
+         "cannot write 'out/colors.h': the disk is full, or a quota or size limit is reached "
+         "(system error 28)"},
         {CFileException::genericException, 5,
          "cannot write 'out/colors.h': input/output error (system error 5)"},
-        {CFileException::accessDenied, 13, "cannot write 'out/colors.h': access denied (system error 13)"},
+        {CFileException::accessDenied, 13,
+         "cannot write 'out/colors.h': access denied (system error 13)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeFileError(CFileException(c.cause, c.error, "out/colors.h")), c.text);

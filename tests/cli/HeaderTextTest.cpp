@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string TwoColours(HeaderStyle style, CommentForm comment, const std::string& guard) {
+std::string TwoColors(HeaderStyle style, CommentForm comment, const std::string& guard) {
     HeaderText text(style, comment, guard);
     std::string out = text.Begin();
     out += text.Entry("RED", 0xF800, {255, 0, 0});
@@ -27,7 +27,8 @@ TEST(HeaderText, EveryStyle) {
     } cases[] = {
         {HeaderStyle::Define, CommentForm::None, "", "#define RED  0xF800\n#define NAVY  0x000F\n"},
         {HeaderStyle::Define, CommentForm::Decimal, "G",
-         "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, 0, 128 */\n\n"
+         "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, "
+         "0, 128 */\n\n"
          "#endif /* G */\n"},
         {HeaderStyle::Const, CommentForm::Hex, "",
          "#include <stdint.h>\n\nstatic const uint16_t RED = 0xF800; /* #FF0000 */\n"
@@ -37,17 +38,18 @@ TEST(HeaderText, EveryStyle) {
          "constexpr std::uint16_t NAVY = 0x000F;\n\n#endif /* G */\n"},
         {HeaderStyle::Enum, CommentForm::Hex, "",
          "enum {\n    RED = 0xF800, /* #FF0000 */\n    NAVY = 0x000F, /* #000080 */\n};\n"},
-        {HeaderStyle::Rust, CommentForm::None, "", "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
+        {HeaderStyle::Rust, CommentForm::None, "",
+         "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TwoColours(c.style, c.comment, c.guard), c.text);
+        EXPECT_EQ(TwoColors(c.style, c.comment, c.guard), c.text);
 }
 
 TEST(HeaderText, DefineLinesAreTheWindowProgramsLines) {
     HeaderText text(HeaderStyle::Define, CommentForm::None, "");
-    for (unsigned colour : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
-        const Rgb888 c{colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16};
-        const std::uint16_t code = ColorToCode(colour);
+    for (unsigned color : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
+        const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
+        const std::uint16_t code = ColorToCode(color);
         EXPECT_EQ(text.Entry("Name_1", code, c), std::string(FormatHeaderLine("Name_1", code)));
     }
 }

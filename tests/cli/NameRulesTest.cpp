@@ -17,19 +17,27 @@ TEST(SanitizedName, CharacterByCharacter) {
         const char* sanitized;
     } cases[] = {
         {"dark red", "DARK_RED"},
-        {"Gr\xC3\xBCn", "GRUEN"},                                 // Grün
-        {"Stra\xC3\x9F" "e", "STRASSE"},                          // Straße
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "LODZ"},                 // Łódź
-        {"caf\xC3\xA9", "CAFE"},                                  // café, composed
-        {"cafe\xCC\x81", "CAFE"},                                 // café, e and a combining accent
-        {"\xC3\x86gir \xC3\x98resund", "AEGIR_OERESUND"},         // Ægir Øresund
-        {"\xC8\x98" "tefan", "STEFAN"},                           // Ștefan
-        {"\xE6\x9D\xB1\xE4\xBA\xAC", "U6771_U4EAC"},              // 東京
-        {"\xE5\xA4\xA7\xE9\x98\xAA", "U5927_U962A"},              // 大阪
-        {"Blau\xE6\x9D\xB1" "x", "BLAU_U6771_X"},
-        {"\xF0\x9F\x8E\xA8 art", "U1F3A8_ART"},                   // an emoji
-        {"Gr\xFCn", "GR_XFC_N"},                                  // Latin-1, not UTF-8
-        {"Dragon\xE2\x80\x99s blood", "DRAGON_S_BLOOD"},          // a typographic apostrophe
+        {"Gr\xC3\xBCn", "GRUEN"}, // Grün
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE"}, // Straße
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "LODZ"},                                         // Łódź
+        {"caf\xC3\xA9", "CAFE"},                          // café, composed
+        {"cafe\xCC\x81", "CAFE"},                         // café, e and a combining accent
+        {"\xC3\x86gir \xC3\x98resund", "AEGIR_OERESUND"}, // Ægir Øresund
+        {"\xC8\x98"
+         "tefan",
+         "STEFAN"},                                  // Ștefan
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", "U6771_U4EAC"}, // 東京
+        {"\xE5\xA4\xA7\xE9\x98\xAA", "U5927_U962A"}, // 大阪
+        {"Blau\xE6\x9D\xB1"
+         "x",
+         "BLAU_U6771_X"},
+        {"\xF0\x9F\x8E\xA8 art", "U1F3A8_ART"},          // an emoji
+        {"Gr\xFCn", "GR_XFC_N"},                         // Latin-1, not UTF-8
+        {"Dragon\xE2\x80\x99s blood", "DRAGON_S_BLOOD"}, // a typographic apostrophe
         {"__NONE__", "NONE_"},
         {"a  --  b", "A_B"},
         {"20% grey", "20_GREY"},
@@ -47,31 +55,45 @@ TEST(IdentifierRules, WhatKeepsANameOutOfAHeader) {
         bool rust;
         NameProblem problem;
     } cases[] = {
-        {"RED", false, NameProblem::None},          {"Grey_50", false, NameProblem::None},
-        {"dark red", false, NameProblem::NotIdentifier}, {"9LIVES", false, NameProblem::NotIdentifier},
-        {"", false, NameProblem::NotIdentifier},    {"_dark", false, NameProblem::Reserved},
-        {"_Red", false, NameProblem::Reserved},     {"A__B", false, NameProblem::Reserved},
-        {"int", false, NameProblem::Keyword},       {"_Bool", false, NameProblem::Reserved},
-        {"class", false, NameProblem::Keyword},     {"xor", false, NameProblem::Keyword},
-        {"alignas", false, NameProblem::Keyword},   {"while", false, NameProblem::Keyword},
-        {"NULL", false, NameProblem::LibraryName},  {"EOF", false, NameProblem::LibraryName},
-        {"TRUE", false, NameProblem::LibraryName},  {"FALSE", false, NameProblem::LibraryName},
-        {"tan", false, NameProblem::LibraryName},   {"yn", false, NameProblem::LibraryName},
-        {"BUFSIZ", false, NameProblem::LibraryName}, {"UINT16_MAX", false, NameProblem::LibraryName},
-        {"TAN", false, NameProblem::None},          {"fn", false, NameProblem::None},
-        {"fn", true, NameProblem::Keyword},         {"Self", true, NameProblem::Keyword},
-        {"abstract", true, NameProblem::Keyword},   {"yield", true, NameProblem::Keyword},
+        {"RED", false, NameProblem::None},
+        {"Grey_50", false, NameProblem::None},
+        {"dark red", false, NameProblem::NotIdentifier},
+        {"9LIVES", false, NameProblem::NotIdentifier},
+        {"", false, NameProblem::NotIdentifier},
+        {"_dark", false, NameProblem::Reserved},
+        {"_Red", false, NameProblem::Reserved},
+        {"A__B", false, NameProblem::Reserved},
+        {"int", false, NameProblem::Keyword},
+        {"_Bool", false, NameProblem::Reserved},
+        {"class", false, NameProblem::Keyword},
+        {"xor", false, NameProblem::Keyword},
+        {"alignas", false, NameProblem::Keyword},
+        {"while", false, NameProblem::Keyword},
+        {"NULL", false, NameProblem::LibraryName},
+        {"EOF", false, NameProblem::LibraryName},
+        {"TRUE", false, NameProblem::LibraryName},
+        {"FALSE", false, NameProblem::LibraryName},
+        {"tan", false, NameProblem::LibraryName},
+        {"yn", false, NameProblem::LibraryName},
+        {"BUFSIZ", false, NameProblem::LibraryName},
+        {"UINT16_MAX", false, NameProblem::LibraryName},
+        {"TAN", false, NameProblem::None},
+        {"fn", false, NameProblem::None},
+        {"fn", true, NameProblem::Keyword},
+        {"Self", true, NameProblem::Keyword},
+        {"abstract", true, NameProblem::Keyword},
+        {"yield", true, NameProblem::Keyword},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindNameProblem(c.name, c.rust), c.problem) << c.name;
 }
 
 struct NameCase {
-    const char* name;          // nullptr: a colour without a name
+    const char* name; // nullptr: a colour without a name
     const char* prefix;
-    const char* macro;         // with --sanitize
-    const char* warning;       // with --sanitize; "" for none
-    const char* error;         // without --sanitize; "" when the name is taken as it is
+    const char* macro;   // with --sanitize
+    const char* warning; // with --sanitize; "" for none
+    const char* error;   // without --sanitize; "" when the name is taken as it is
 };
 
 const NameCase kNameCases[] = {
@@ -82,16 +104,21 @@ const NameCase kNameCases[] = {
     {"9lives", "", "COLOR_9LIVES", "'9lives' is not a C identifier; written as COLOR_9LIVES",
      "'9lives' is not a C identifier (--sanitize makes one)"},
     {"9lives", "LCD_", "LCD_9LIVES", "", ""},
-    {"_dark", "", "DARK", "'_dark' is reserved in C and C++ (a leading '_' or '__'); written as DARK",
+    {"_dark", "", "DARK",
+     "'_dark' is reserved in C and C++ (a leading '_' or '__'); written as DARK",
      "'_dark' is reserved in C and C++ (a leading '_' or '__') (--sanitize renames it)"},
-    {"_dark", "LCD_", "LCD_DARK", "'LCD__dark' is reserved in C and C++ (a leading '_' or '__'); written as LCD_DARK",
+    {"_dark", "LCD_", "LCD_DARK",
+     "'LCD__dark' is reserved in C and C++ (a leading '_' or '__'); written as LCD_DARK",
      "'LCD__dark' is reserved in C and C++ (a leading '_' or '__') (--sanitize renames it)"},
-    {"int", "", "INT", "'int' is a keyword; written as INT", "'int' is a keyword (--sanitize renames it)"},
+    {"int", "", "INT", "'int' is a keyword; written as INT",
+     "'int' is a keyword (--sanitize renames it)"},
     {"NULL", "", "COLOR_NULL", "'NULL' is a name of the C library; written as COLOR_NULL",
      "'NULL' is a name of the C library (--sanitize renames it)"},
-    {"eof", "", "COLOR_EOF", "'eof' becomes EOF, which is a name of the C library; written as COLOR_EOF", ""},
+    {"eof", "", "COLOR_EOF",
+     "'eof' becomes EOF, which is a name of the C library; written as COLOR_EOF", ""},
     {"Null", "N_", "N_NULL", "", ""},
-    {"\xE6\x9D\xB1\xE4\xBA\xAC", "", "U6771_U4EAC", "'\xE6\x9D\xB1\xE4\xBA\xAC' is not a C identifier; written as U6771_U4EAC",
+    {"\xE6\x9D\xB1\xE4\xBA\xAC", "", "U6771_U4EAC",
+     "'\xE6\x9D\xB1\xE4\xBA\xAC' is not a C identifier; written as U6771_U4EAC",
      "'\xE6\x9D\xB1\xE4\xBA\xAC' is not a C identifier (--sanitize makes one)"},
     {"---", "", "COLOR_7", "'---' is not a C identifier; written as COLOR_7",
      "'---' is not a C identifier (--sanitize makes one)"},
@@ -118,7 +145,8 @@ TEST(MacroNames, RepairedWithSanitizeRefusedWithout) {
             if (sanitize) {
                 EXPECT_TRUE(taken);
                 EXPECT_EQ(macro, c.macro);
-                EXPECT_EQ(warnings, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+                EXPECT_EQ(warnings, *c.warning ? std::vector<std::string>{c.warning}
+                                               : std::vector<std::string>{});
             } else {
                 EXPECT_EQ(taken, !*c.error);
                 EXPECT_EQ(error, c.error);
@@ -141,10 +169,18 @@ TEST(MacroNames, NamesGivenTwiceAreNumberedAfterTheirFirstLine) {
     const Taken taken[] = {
         {"grey0", 6, "GREY0", {}},
         {"grey0", 7, "GREY0_2", {"'GREY0' given twice (first on line 6); written as GREY0_2"}},
-        {"GREY0_2", 8, "GREY0_2_2", {"'GREY0_2' given twice (first on line 7); written as GREY0_2_2"}},
+        {"GREY0_2",
+         8,
+         "GREY0_2_2",
+         {"'GREY0_2' given twice (first on line 7); written as GREY0_2_2"}},
         {"Grey 0", 9, "GREY_0", {"'Grey 0' is not a C identifier; written as GREY_0"}},
-        {"__NONE__", 10, "NONE_", {"'__NONE__' is reserved in C and C++ (a leading '_' or '__'); written as NONE_"}},
-        {"__NONE__", 11, "NONE_2",
+        {"__NONE__",
+         10,
+         "NONE_",
+         {"'__NONE__' is reserved in C and C++ (a leading '_' or '__'); written as NONE_"}},
+        {"__NONE__",
+         11,
+         "NONE_2",
          {"'__NONE__' is reserved in C and C++ (a leading '_' or '__'); written as NONE_",
           "'NONE_' given twice (first on line 10); written as NONE_2"}},
         {"COLORS_H", 12, "COLORS_H_2", {"'COLORS_H' is the include guard; written as COLORS_H_2"}},

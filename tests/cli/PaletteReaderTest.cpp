@@ -25,8 +25,8 @@ Read ReadAll(const std::string& bytes) {
     PaletteEntry e;
     while (reader.Next(e))
         read.entries.push_back((e.namedByPosition ? "#" + std::to_string(e.index) : e.name) + " " +
-                               std::to_string(e.colour.r) + "," + std::to_string(e.colour.g) + "," +
-                               std::to_string(e.colour.b) + " @" + std::to_string(e.line));
+                               std::to_string(e.color.r) + "," + std::to_string(e.color.g) + "," +
+                               std::to_string(e.color.b) + " @" + std::to_string(e.line));
     read.error = reader.Error();
     std::fclose(f);
     return read;
@@ -39,10 +39,11 @@ TEST(PaletteReader, GimpPaletteAsGimpWritesIt) {
                               "255   0   0\tRed\n  0   0 128\tNavy\n# a comment\n\n"
                               "128 128 128\tdark grey\n");
     EXPECT_EQ(read.error, "");
-    EXPECT_EQ(read.entries, (Entries{"Red 255,0,0 @5", "Navy 0,0,128 @6", "dark grey 128,128,128 @9"}));
+    EXPECT_EQ(read.entries,
+              (Entries{"Red 255,0,0 @5", "Navy 0,0,128 @6", "dark grey 128,128,128 @9"}));
 }
 
-TEST(PaletteReader, PlainLinesInEveryColourForm) {
+TEST(PaletteReader, PlainLinesInEveryColorForm) {
     const Read read = ReadAll("// colours\nRED #FF0000\n\n  NAVY   0x000080  \nGREY 128, 128, 128\n"
                               "ORANGE ff8000\n");
     EXPECT_EQ(read.error, "");
@@ -80,16 +81,19 @@ TEST(PaletteReader, FormsRecognisedByContent) {
         {"# X11 names\nghost white #F8F8FF\n\nlight  grey 211, 211, 211\n// done\n",
          {"ghost white 248,248,255 @2", "light  grey 211,211,211 @4"}},
         // GIMP: leading blanks, a name by spaces or a tab, a colour without a name.
-        {"GIMP Palette\n\t1 2 3\tA\n  4   5   6    B c\n7 8 9\n", {"A 1,2,3 @2", "B c 4,5,6 @3", " 7,8,9 @4"}},
+        {"GIMP Palette\n\t1 2 3\tA\n  4   5   6    B c\n7 8 9\n",
+         {"A 1,2,3 @2", "B c 4,5,6 @3", " 7,8,9 @4"}},
         // GIMP with Channels: RGBA: the fourth number is alpha, not part of the name.
-        {"GIMP Palette\nChannels: RGBA\n255 0 0 128 Red\n0 0 255 255\n", {"Red 255,0,0 @3", " 0,0,255 @4"}},
+        {"GIMP Palette\nChannels: RGBA\n255 0 0 128 Red\n0 0 255 255\n",
+         {"Red 255,0,0 @3", " 0,0,255 @4"}},
         // Without it, a fourth number belongs to the name, as GIMP reads it.
         {"GIMP Palette\n0 0 127 0\n", {"0 0,0,127 @2"}},
         {"! $Xorg: rgb.txt\n255 250 250\t\tsnow\n248 248 255\t\tghost white\n",
          {"snow 255,250,250 @2", "ghost white 248,248,255 @3"}},
         {"JASC-PAL\n0100\n2\n255 0 0\n0 0 128\n", {"#0 255,0,0 @4", "#1 0,0,128 @5"}},
         {"ff0000\n00FF00\n\n0000ff\n", {"#0 255,0,0 @1", "#1 0,255,0 @2", "#2 0,0,255 @4"}},
-        {"; paint.net Palette File\n; Colors: 2\nFFFF0000\n8000FF00\n", {"#0 255,0,0 @3", "#1 0,255,0 @4"}},
+        {"; paint.net Palette File\n; Colors: 2\nFFFF0000\n8000FF00\n",
+         {"#0 255,0,0 @3", "#1 0,255,0 @4"}},
         {"FF0000FF\n", {"#0 0,0,255 @1"}},
     };
     for (const FormCase& c : cases) {
@@ -104,7 +108,8 @@ TEST(PaletteReader, LineEndsLfCrLfAndCrCountTheSameLines) {
     for (const char* end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(end);
         const std::string e = end;
-        const Read read = ReadAll("GIMP Palette" + e + "#" + e + e + "1 2 3\tA" + e + "4 5 6\tB" + e);
+        const Read read =
+            ReadAll("GIMP Palette" + e + "#" + e + e + "1 2 3\tA" + e + "4 5 6\tB" + e);
         EXPECT_EQ(read.entries, (Entries{"A 1,2,3 @4", "B 4,5,6 @5"}));
     }
     // A CR LF split by the read buffer is still one line end.
@@ -113,8 +118,9 @@ TEST(PaletteReader, LineEndsLfCrLfAndCrCountTheSameLines) {
 }
 
 TEST(PaletteReader, AlphaThatIsNotOpaqueIsSaidOnce) {
-    EXPECT_EQ(ReadAll("GIMP Palette\nChannels: RGBA\n1 2 3 255 A\n1 2 3 128 B\n1 2 3 0 C\n").warnings,
-              (Entries{"4: alpha 128 ignored: the codes have no alpha (said once for the palette)"}));
+    EXPECT_EQ(
+        ReadAll("GIMP Palette\nChannels: RGBA\n1 2 3 255 A\n1 2 3 128 B\n1 2 3 0 C\n").warnings,
+        (Entries{"4: alpha 128 ignored: the codes have no alpha (said once for the palette)"}));
     EXPECT_EQ(ReadAll("FFFF0000\n00000000\n7F000000\n").warnings,
               (Entries{"2: alpha 0 ignored: the codes have no alpha (said once for the palette)"}));
     EXPECT_EQ(ReadAll("GIMP Palette\nChannels: RGBA\n1 2 3 255 A\n").warnings, Entries{});
@@ -128,28 +134,38 @@ struct BadCase {
 
 const BadCase kBadCases[] = {
     {"RED\n", "p.txt:1: expected 'NAME COLOUR', got 'RED'", 0},
-    {"A #000000\nRED #FF00\n", "p.txt:2: '#FF00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)", 1},
+    {"A #000000\nRED #FF00\n",
+     "p.txt:2: '#FF00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)", 1},
     {"RED 256,0,0\n", "p.txt:1: channel value 256 is above 255", 0},
-    {"RED #FF0000 extra\n", "p.txt:1: 'extra' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)", 0},
+    {"RED #FF0000 extra\n", "p.txt:1: 'extra' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)",
+     0},
     {"GIMP Palette\n255 0\tRed\n", "p.txt:2: expected 'R G B name', got '255 0\\tRed'", 0},
     {"GIMP Palette\n255 0 256\tRed\n", "p.txt:2: channel value 256 is above 255", 0},
     {"GIMP Palette\nChannels: RGBA\n1 2 3 300 A\n", "p.txt:3: alpha value 300 is above 255", 0},
     {"GIMP Palette\nChannels: CMYK\n", "p.txt:2: channels 'CMYK' (RGB or RGBA)", 0},
     {"JASC-PAL\n0200\n", "p.txt:2: expected the JASC-PAL version '0100', got '0200'", 0},
-    {"JASC-PAL\n0100\n2\n1 2 3\n", "p.txt:4: the JASC-PAL header gives 2 colours, the file holds 1", 1},
-    {"JASC-PAL\n0100\n1\n1 2 3\n4 5 6\n", "p.txt:5: more colours than the 1 the JASC-PAL header gives", 1},
+    {"JASC-PAL\n0100\n2\n1 2 3\n", "p.txt:4: the JASC-PAL header gives 2 colours, the file holds 1",
+     1},
+    {"JASC-PAL\n0100\n1\n1 2 3\n4 5 6\n",
+     "p.txt:5: more colours than the 1 the JASC-PAL header gives", 1},
     {"JASC-PAL\n0100\n1\n1 2 3 Red\n", "p.txt:4: expected 'R G B', got '1 2 3 Red'", 0},
     {"ff0000\nff00\n", "p.txt:2: expected a colour rrggbb, got 'ff00'", 1},
     {"; paint.net\nFFFF0000\n#FF0000\n", "p.txt:3: expected a colour AARRGGBB, got '#FF0000'", 1},
     {"! x11\n1 2 3 a\n1 2 b\n", "p.txt:3: expected 'R G B name', got '1 2 b'", 1},
-    {"\xFF\xFE" "G\0I\0"s, "p.txt: is UTF-16 text (little-endian); save it as UTF-8", 0},
-    {"G\0I\0M\0P\0"s, "p.txt: is UTF-16 text (little-endian, no byte-order mark); save it as UTF-8", 0},
-    {"\0G\0I\0M\0P"s, "p.txt: is UTF-16 text (big-endian, no byte-order mark); save it as UTF-8", 0},
+    {"\xFF\xFE"
+     "G\0I\0"s,
+     "p.txt: is UTF-16 text (little-endian); save it as UTF-8", 0},
+    {"G\0I\0M\0P\0"s, "p.txt: is UTF-16 text (little-endian, no byte-order mark); save it as UTF-8",
+     0},
+    {"\0G\0I\0M\0P"s, "p.txt: is UTF-16 text (big-endian, no byte-order mark); save it as UTF-8",
+     0},
     {"\x89PNG\r\n\x1A\n"s, "p.txt: is a PNG image, not a palette", 0},
-    {"PK\x03\x04rest"s, "p.txt: is a ZIP archive (a Krita .kpl palette is one), not a text palette", 0},
+    {"PK\x03\x04rest"s, "p.txt: is a ZIP archive (a Krita .kpl palette is one), not a text palette",
+     0},
     {"GIMP Palette\n1 2 3x Red\n", "p.txt:2: expected 'R G B name', got '1 2 3x Red'", 0},
     {"GIMP Palette\nRED #FF0000\n", "p.txt:2: expected 'R G B name', got 'RED #FF0000'", 0},
-    {"A #000000\nB 1,2,3\n\nC\0D #000000\n"s, "p.txt:4: line holds a NUL byte: binary data, not a text palette", 2},
+    {"A #000000\nB 1,2,3\n\nC\0D #000000\n"s,
+     "p.txt:4: line holds a NUL byte: binary data, not a text palette", 2},
 };
 
 TEST(PaletteReader, BadLinesStopTheReadingWithFileAndLine) {

@@ -16,9 +16,11 @@ TEST(PrintableText, ControlBytesEscapedTextKept) {
         {"a\rb\tc\nd", "a\\rb\\tc\\nd"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7F", "del\\x7F"},
-        {"\xC2\x9B" "c1", "\\xC2\\x9Bc1"},                     // a C1 control, as UTF-8
+        {"\xC2\x9B"
+         "c1",
+         "\\xC2\\x9Bc1"}, // a C1 control, as UTF-8
         {"Gr\xC3\xBCn \xE6\x9D\xB1\xE4\xBA\xAC", "Gr\xC3\xBCn \xE6\x9D\xB1\xE4\xBA\xAC"},
-        {"Gr\xFCn", "Gr\\xFCn"},                                 // not UTF-8
+        {"Gr\xFCn", "Gr\\xFCn"},                            // not UTF-8
         {"C:\\palettes\\x1B.gpl", "C:\\palettes\\x1B.gpl"}, // backslashes of Windows paths stay
     };
     for (const auto& c : cases)

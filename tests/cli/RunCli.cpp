@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #ifdef _WIN32
+#include "Utf16.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -23,14 +25,6 @@ std::string CliPath() {
 }
 
 #ifdef _WIN32
-
-std::wstring Wide(const std::string& text) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(n > 0 ? n - 1 : 0, L'\0');
-    if (n > 1)
-        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), n);
-    return result;
-}
 
 // One argument as CommandLineToArgvW reads it back.
 std::wstring Quote(const std::wstring& arg) {
@@ -54,16 +48,16 @@ std::wstring Quote(const std::wstring& arg) {
 
 HANDLE OpenInherited(const std::string& path, bool write) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-    return CreateFileW(Wide(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, write ? CREATE_ALWAYS : OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(Widen(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                       write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int Spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
           const std::string& err) {
-    std::wstring commandLine = Quote(Wide(CliPath()));
+    std::wstring commandLine = Quote(Widen(CliPath()));
     for (const std::string& arg : args)
-        commandLine += L" " + Quote(Wide(arg));
+        commandLine += L" " + Quote(Widen(arg));
     STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -71,8 +65,8 @@ int Spawn(const std::vector<std::string>& args, const std::string& in, const std
     si.hStdOutput = OpenInherited(out, true);
     si.hStdError = OpenInherited(err, true);
     PROCESS_INFORMATION pi{};
-    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &si, &pi);
+    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &si, &pi);
     CloseHandle(si.hStdInput);
     CloseHandle(si.hStdOutput);
     CloseHandle(si.hStdError);
@@ -126,4 +120,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
     return {status, ReadBytes(out), ReadBytes(err)};
 }
 
-const char* ProjectVersion() { return TINTORA_VERSION; }
+const char* ProjectVersion() {
+    return TINTORA_VERSION;
+}

@@ -13,4 +13,6 @@ static_assert(C_ORANGE == 0xFD20, "orange, shift rule");
 static_assert(SPI_RED == 0x1F00, "red, BGR and swapped");
 static_assert(SPI_NAVY == 0x0078, "navy (floor 0x000F), BGR and swapped");
 
-int main() { return 0; }
+int main() {
+    return 0;
+}

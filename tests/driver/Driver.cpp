@@ -21,7 +21,8 @@ std::string DescribeDialogs(DWORD pid) {
     std::ostringstream out;
     out << "dialogs of process " << pid << ":";
     const auto dialogs = TopLevelDialogs(pid);
-    if (dialogs.empty()) out << " none";
+    if (dialogs.empty())
+        out << " none";
     for (HWND d : dialogs)
         out << "\n  " << Describe(d) << (IsWindowEnabled(d) ? "" : " (disabled)");
     return out.str();
@@ -35,29 +36,22 @@ bool Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result) {
                       << " got no answer (error " << std::dec << GetLastError() << ")";
         return false;
     }
-    if (result) *result = r;
+    if (result)
+        *result = r;
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
-        if (pred()) return true;
-        if (GetTickCount() - start >= timeoutMs) return pred();
+        if (pred())
+            return true;
+        if (GetTickCount() - start >= timeoutMs)
+            return pred();
         Sleep(kPollMs);
     }
-}
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                        nullptr, nullptr);
-    return out;
 }
 
 // ---- AppProcess -------------------------------------------------------------------------
@@ -70,7 +64,8 @@ AppProcess::AppProcess(const std::wstring& exe, const std::wstring& caption,
         return;
     }
     std::wstring command = L"\"" + exe + L"\"";
-    if (!arguments.empty()) command += L" " + arguments;
+    if (!arguments.empty())
+        command += L" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
     if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -84,15 +79,16 @@ AppProcess::AppProcess(const std::wstring& exe, const std::wstring& caption,
     WaitUntil(
         [&] {
             for (HWND d : TopLevelDialogs(pid))
-                if (Caption(d) == caption) found = d;
+                if (Caption(d) == caption)
+                    found = d;
             return found || !IsRunning();
         },
         timeoutMs);
     m_main = found;
     if (!m_main) {
         if (IsRunning())
-            ADD_FAILURE() << "no main dialog \"" << Utf8(caption) << "\" within "
-                          << timeoutMs << " ms; " << DescribeDialogs(pid);
+            ADD_FAILURE() << "no main dialog \"" << Utf8(caption) << "\" within " << timeoutMs
+                          << " ms; " << DescribeDialogs(pid);
         else
             ADD_FAILURE() << Utf8(exe) << " ended with exit code " << ExitCode()
                           << " before showing its main dialog";
@@ -100,7 +96,8 @@ AppProcess::AppProcess(const std::wstring& exe, const std::wstring& caption,
 }
 
 AppProcess::~AppProcess() {
-    if (!m_pi.hProcess) return;
+    if (!m_pi.hProcess)
+        return;
     if (IsRunning()) {
         TerminateProcess(m_pi.hProcess, 1);
         WaitForSingleObject(m_pi.hProcess, kTimeoutMs);
@@ -114,8 +111,10 @@ bool AppProcess::IsRunning() const {
 }
 
 bool AppProcess::WaitForExit(DWORD timeoutMs) const {
-    if (!m_pi.hProcess) return false;
-    if (WaitForSingleObject(m_pi.hProcess, timeoutMs) == WAIT_OBJECT_0) return true;
+    if (!m_pi.hProcess)
+        return false;
+    if (WaitForSingleObject(m_pi.hProcess, timeoutMs) == WAIT_OBJECT_0)
+        return true;
     ADD_FAILURE() << "process " << Pid() << " still runs after " << timeoutMs << " ms; "
                   << DescribeDialogs(Pid());
     return false;
@@ -123,7 +122,8 @@ bool AppProcess::WaitForExit(DWORD timeoutMs) const {
 
 DWORD AppProcess::ExitCode() const {
     DWORD code = STILL_ACTIVE;
-    if (m_pi.hProcess) GetExitCodeProcess(m_pi.hProcess, &code);
+    if (m_pi.hProcess)
+        GetExitCodeProcess(m_pi.hProcess, &code);
     return code;
 }
 
@@ -141,9 +141,15 @@ std::wstring ClassName(HWND hwnd) {
     return buf;
 }
 
-HWND Owner(HWND hwnd) { return GetWindow(hwnd, GW_OWNER); }
-bool IsEnabled(HWND hwnd) { return IsWindowEnabled(hwnd) != FALSE; }
-bool IsVisible(HWND hwnd) { return IsWindowVisible(hwnd) != FALSE; }
+HWND Owner(HWND hwnd) {
+    return GetWindow(hwnd, GW_OWNER);
+}
+bool IsEnabled(HWND hwnd) {
+    return IsWindowEnabled(hwnd) != FALSE;
+}
+bool IsVisible(HWND hwnd) {
+    return IsWindowVisible(hwnd) != FALSE;
+}
 
 DWORD PidOf(HWND hwnd) {
     DWORD pid = 0;
@@ -151,14 +157,16 @@ DWORD PidOf(HWND hwnd) {
     return pid;
 }
 
-HWND Child(HWND dlg, int id) { return dlg ? GetDlgItem(dlg, id) : nullptr; }
+HWND Child(HWND dlg, int id) {
+    return dlg ? GetDlgItem(dlg, id) : nullptr;
+}
 
 std::vector<HWND> TopLevelDialogs(DWORD pid) {
     struct Search {
         DWORD pid;
         std::vector<HWND> found;
     } search{pid, {}};
-    struct Visit {  // a lambda cannot be a CALLBACK (stdcall) function on i686
+    struct Visit { // a lambda cannot be a CALLBACK (stdcall) function on i686
         static BOOL CALLBACK Next(HWND hwnd, LPARAM lp) {
             auto* s = reinterpret_cast<Search*>(lp);
             if (PidOf(hwnd) == s->pid && IsWindowVisible(hwnd) && ClassName(hwnd) == kDialogClass)
@@ -176,7 +184,8 @@ HWND WaitForDialog(DWORD pid, const wchar_t* caption, DWORD timeoutMs,
     WaitUntil(
         [&] {
             for (HWND d : TopLevelDialogs(pid)) {
-                if (std::find(exclude.begin(), exclude.end(), d) != exclude.end()) continue;
+                if (std::find(exclude.begin(), exclude.end(), d) != exclude.end())
+                    continue;
                 if (!caption || Caption(d) == caption) {
                     found = d;
                     return true;
@@ -186,13 +195,14 @@ HWND WaitForDialog(DWORD pid, const wchar_t* caption, DWORD timeoutMs,
         },
         timeoutMs);
     if (!found)
-        ADD_FAILURE() << "no dialog " << (caption ? "\"" + Utf8(caption) + "\"" : "")
-                      << " within " << timeoutMs << " ms; " << DescribeDialogs(pid);
+        ADD_FAILURE() << "no dialog " << (caption ? "\"" + Utf8(caption) + "\"" : "") << " within "
+                      << timeoutMs << " ms; " << DescribeDialogs(pid);
     return found;
 }
 
 bool WaitUntilGone(HWND hwnd, DWORD timeoutMs) {
-    if (WaitUntil([&] { return !IsWindow(hwnd); }, timeoutMs)) return true;
+    if (WaitUntil([&] { return !IsWindow(hwnd); }, timeoutMs))
+        return true;
     ADD_FAILURE() << Describe(hwnd) << " still exists after " << timeoutMs << " ms";
     return false;
 }
@@ -200,11 +210,12 @@ bool WaitUntilGone(HWND hwnd, DWORD timeoutMs) {
 namespace {
 bool GuiInfo(DWORD pid, GUITHREADINFO* info) {
     const auto dialogs = TopLevelDialogs(pid);
-    if (dialogs.empty()) return false;
+    if (dialogs.empty())
+        return false;
     info->cbSize = sizeof *info;
     return GetGUIThreadInfo(GetWindowThreadProcessId(dialogs.front(), nullptr), info) != FALSE;
 }
-}  // namespace
+} // namespace
 
 HWND FocusedControl(DWORD pid) {
     GUITHREADINFO info{};
@@ -239,8 +250,12 @@ void FocusControl(HWND dlg, int id) {
     PostMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Child(dlg, id)), TRUE);
 }
 
-void SysCommand(HWND hwnd, WPARAM command) { PostMessageW(hwnd, WM_SYSCOMMAND, command, 0); }
-void Close(HWND hwnd) { PostMessageW(hwnd, WM_CLOSE, 0, 0); }
+void SysCommand(HWND hwnd, WPARAM command) {
+    PostMessageW(hwnd, WM_SYSCOMMAND, command, 0);
+}
+void Close(HWND hwnd) {
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+}
 
 bool BringToFront(HWND hwnd) {
     HWND root = GetAncestor(hwnd, GA_ROOT);
@@ -248,9 +263,11 @@ bool BringToFront(HWND hwnd) {
         ADD_FAILURE() << "no window to bring to the front";
         return false;
     }
-    if (GetForegroundWindow() == root) return true;
+    if (GetForegroundWindow() == root)
+        return true;
     SetForegroundWindow(root);
-    if (WaitUntil([&] { return GetForegroundWindow() == root; }, 3000)) return true;
+    if (WaitUntil([&] { return GetForegroundWindow() == root; }, 3000))
+        return true;
     ADD_FAILURE() << Describe(root) << " did not come to the front; the foreground is "
                   << Describe(GetForegroundWindow());
     return false;
@@ -260,9 +277,21 @@ namespace {
 
 bool IsExtendedKey(WORD vk) {
     switch (vk) {
-    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_RCONTROL: case VK_RMENU:
-    case VK_DIVIDE: case VK_NUMLOCK: case VK_APPS:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_APPS:
         return true;
     default:
         return false;
@@ -289,39 +318,44 @@ INPUT UnicodeKey(wchar_t ch, bool up) {
 void AddChord(std::vector<INPUT>& inputs, WORD vk, unsigned modifiers) {
     const WORD mods[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
     for (int i = 0; i < 3; ++i)
-        if (modifiers & (1u << i)) inputs.push_back(Key(mods[i], false));
+        if (modifiers & (1u << i))
+            inputs.push_back(Key(mods[i], false));
     inputs.push_back(Key(vk, false));
     inputs.push_back(Key(vk, true));
     for (int i = 2; i >= 0; --i)
-        if (modifiers & (1u << i)) inputs.push_back(Key(mods[i], true));
+        if (modifiers & (1u << i))
+            inputs.push_back(Key(mods[i], true));
 }
 
 bool SendInputs(std::vector<INPUT>& inputs) {
     const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    if (sent == inputs.size()) return true;
+    if (sent == inputs.size())
+        return true;
     ADD_FAILURE() << "SendInput sent " << sent << " of " << inputs.size() << " events (error "
                   << GetLastError() << ")";
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool PressKey(HWND hwnd, WORD vk, unsigned modifiers) {
-    if (!BringToFront(hwnd)) return false;
+    if (!BringToFront(hwnd))
+        return false;
     std::vector<INPUT> inputs;
     AddChord(inputs, vk, modifiers);
     return SendInputs(inputs);
 }
 
 bool TypeText(HWND hwnd, const std::wstring& text) {
-    if (!BringToFront(hwnd)) return false;
+    if (!BringToFront(hwnd))
+        return false;
     std::vector<INPUT> inputs;
     for (wchar_t ch : text) {
         const SHORT scan = VkKeyScanW(ch);
         const unsigned shiftState = scan == -1 ? ~0u : static_cast<unsigned>(scan >> 8) & 0xFF;
         if (shiftState <= kShift) {
             AddChord(inputs, static_cast<WORD>(scan & 0xFF), shiftState);
-        } else {  // not on the layout, or needs Ctrl/Alt: type the character itself
+        } else { // not on the layout, or needs Ctrl/Alt: type the character itself
             inputs.push_back(UnicodeKey(ch, false));
             inputs.push_back(UnicodeKey(ch, true));
         }
@@ -338,7 +372,8 @@ bool SetEditText(HWND hwnd, const std::wstring& text) {
 
 std::wstring GetText(HWND hwnd) {
     DWORD_PTR length = 0;
-    if (!Send(hwnd, WM_GETTEXTLENGTH, 0, 0, &length)) return {};
+    if (!Send(hwnd, WM_GETTEXTLENGTH, 0, 0, &length))
+        return {};
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
     if (!Send(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), &copied))
@@ -349,19 +384,22 @@ std::wstring GetText(HWND hwnd) {
 
 bool WaitForText(HWND hwnd, const std::wstring& expected, DWORD timeoutMs) {
     std::wstring last;
-    if (WaitUntil([&] { return (last = GetText(hwnd)) == expected; }, timeoutMs)) return true;
-    ADD_FAILURE() << Describe(hwnd) << " shows \"" << Utf8(last) << "\", not \""
-                  << Utf8(expected) << "\", after " << timeoutMs << " ms";
+    if (WaitUntil([&] { return (last = GetText(hwnd)) == expected; }, timeoutMs))
+        return true;
+    ADD_FAILURE() << Describe(hwnd) << " shows \"" << Utf8(last) << "\", not \"" << Utf8(expected)
+                  << "\", after " << timeoutMs << " ms";
     return false;
 }
 
 std::vector<std::wstring> ListLines(HWND list) {
     std::vector<std::wstring> lines;
     DWORD_PTR count = 0;
-    if (!list || !Send(list, LB_GETCOUNT, 0, 0, &count)) return lines;
+    if (!list || !Send(list, LB_GETCOUNT, 0, 0, &count))
+        return lines;
     for (int i = 0; i < static_cast<int>(count); ++i) {
         DWORD_PTR length = 0;
-        if (!Send(list, LB_GETTEXTLEN, i, 0, &length)) return lines;
+        if (!Send(list, LB_GETTEXTLEN, i, 0, &length))
+            return lines;
         std::wstring line(length + 1, L'\0');
         DWORD_PTR copied = 0;
         if (!Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()), &copied))
@@ -398,21 +436,24 @@ std::wstring MessageBoxText(HWND box) {
 std::vector<Control> MessageBoxButtons(HWND box) {
     std::vector<Control> buttons;
     for (const Control& c : Controls(box))
-        if (c.visible && _wcsicmp(c.className.c_str(), L"Button") == 0) buttons.push_back(c);
+        if (c.visible && _wcsicmp(c.className.c_str(), L"Button") == 0)
+            buttons.push_back(c);
     return buttons;
 }
 
 HWND OpenSystemMenu(HWND hwnd) {
-    if (!PressKey(hwnd, VK_SPACE, kAlt)) return nullptr;
+    if (!PressKey(hwnd, VK_SPACE, kAlt))
+        return nullptr;
     const DWORD pid = PidOf(hwnd);
     HWND popup = nullptr;
     WaitUntil([&] {
         popup = FindWindowW(L"#32768", nullptr);
         return popup && IsWindowVisible(popup) && PidOf(popup) == pid;
     });
-    if (popup && IsWindowVisible(popup) && PidOf(popup) == pid) return popup;
+    if (popup && IsWindowVisible(popup) && PidOf(popup) == pid)
+        return popup;
     ADD_FAILURE() << "Alt+Space opened no system menu on " << Describe(hwnd);
     return nullptr;
 }
 
-}  // namespace e2e
+} // namespace e2e

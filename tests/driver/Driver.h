@@ -6,6 +6,8 @@
 // was awaited and what was there instead, and returns an empty result, so a test asserts
 // on the result and never hangs.
 
+#include "Utf16.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -23,9 +25,6 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 // Polls until pred() is true; false when timeoutMs ran out first. Records no failure.
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs = kTimeoutMs);
 
-// UTF-8 for gtest messages.
-std::string Utf8(const std::wstring& text);
-
 // ---- the program under test -------------------------------------------------------------
 
 class AppProcess {
@@ -36,15 +35,15 @@ public:
     AppProcess(const std::wstring& exe, const std::wstring& caption,
                const std::wstring& arguments = L"", const std::wstring& workDir = L"",
                DWORD timeoutMs = kTimeoutMs);
-    virtual ~AppProcess();  // terminates the process if it still runs
+    virtual ~AppProcess(); // terminates the process if it still runs
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
 
     HWND MainDialog() const { return m_main; }
     DWORD Pid() const { return m_pi.dwProcessId; }
     bool IsRunning() const;
-    bool WaitForExit(DWORD timeoutMs = kTimeoutMs) const;  // records a failure on timeout
-    DWORD ExitCode() const;  // STILL_ACTIVE while running
+    bool WaitForExit(DWORD timeoutMs = kTimeoutMs) const; // records a failure on timeout
+    DWORD ExitCode() const;                               // STILL_ACTIVE while running
 
 private:
     PROCESS_INFORMATION m_pi{};
@@ -53,13 +52,13 @@ private:
 
 // ---- finding windows --------------------------------------------------------------------
 
-std::wstring Caption(HWND hwnd);    // the window's own title, without sending a message
+std::wstring Caption(HWND hwnd); // the window's own title, without sending a message
 std::wstring ClassName(HWND hwnd);
-HWND Owner(HWND hwnd);              // GetWindow(GW_OWNER)
+HWND Owner(HWND hwnd); // GetWindow(GW_OWNER)
 bool IsEnabled(HWND hwnd);
 bool IsVisible(HWND hwnd);
 DWORD PidOf(HWND hwnd);
-HWND Child(HWND dlg, int id);       // null when there is no such control
+HWND Child(HWND dlg, int id); // null when there is no such control
 
 // Visible top-level dialogs (class #32770) of the process, topmost first in z order.
 std::vector<HWND> TopLevelDialogs(DWORD pid);
@@ -86,8 +85,8 @@ bool Click(HWND dlg, int id);
 // Moves the focus to the control, as a click into it would (posted WM_NEXTDLGCTL).
 void FocusControl(HWND dlg, int id);
 
-void SysCommand(HWND hwnd, WPARAM command);  // posted WM_SYSCOMMAND
-void Close(HWND hwnd);                       // posted WM_CLOSE
+void SysCommand(HWND hwnd, WPARAM command); // posted WM_SYSCOMMAND
+void Close(HWND hwnd);                      // posted WM_CLOSE
 
 // Makes the top-level window of hwnd the foreground window and waits until it is.
 bool BringToFront(HWND hwnd);
@@ -110,18 +109,18 @@ std::wstring GetText(HWND hwnd);
 bool WaitForText(HWND hwnd, const std::wstring& expected, DWORD timeoutMs = kTimeoutMs);
 
 std::vector<std::wstring> ListLines(HWND list);
-int ListSelection(HWND list);  // LB_ERR (-1) when nothing is selected
+int ListSelection(HWND list); // LB_ERR (-1) when nothing is selected
 
 struct Control {
     HWND hwnd;
     int id;
     std::wstring className;
-    std::wstring text;  // WM_GETTEXT
+    std::wstring text; // WM_GETTEXT
     LONG style;
     bool visible;
     bool enabled;
 };
-std::vector<Control> Controls(HWND dlg);  // direct children, in z (= tab) order
+std::vector<Control> Controls(HWND dlg); // direct children, in z (= tab) order
 
 // A message box: its text (static 0xFFFF) and its visible buttons.
 std::wstring MessageBoxText(HWND box);
@@ -132,9 +131,9 @@ std::vector<Control> MessageBoxButtons(HWND box);
 HWND OpenSystemMenu(HWND hwnd);
 
 struct MenuItem {
-    UINT id;            // 0 for a separator, -1 for a submenu
-    std::wstring text;  // empty for a separator
-    UINT state;         // GetMenuState: MF_GRAYED, MF_SEPARATOR, MF_DEFAULT ... bits
+    UINT id;           // 0 for a separator, -1 for a submenu
+    std::wstring text; // empty for a separator
+    UINT state;        // GetMenuState: MF_GRAYED, MF_SEPARATOR, MF_DEFAULT ... bits
 };
 // Wine adds its own "&About Wine" item (id 0xF141) after "Close", so find the program's items
 // from the end. The window's standard items are greyed only while the menu is open.
@@ -149,10 +148,10 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd);
 RECT WindowRect(HWND hwnd);
 RECT ScreenRect();
 // Whether the centre of hwnd lies within tolerance pixels of the centre of area.
-::testing::AssertionResult IsCentredOver(HWND hwnd, const RECT& area, int tolerance = 2);
+::testing::AssertionResult IsCenteredOver(HWND hwnd, const RECT& area, int tolerance = 2);
 
 // Lets the windows of pid (all processes when 0) paint, then writes the whole screen as a
 // 24-bit BMP file. Records a failure when it cannot.
 bool SaveScreenshot(const std::wstring& path, DWORD pid = 0);
 
-}  // namespace e2e
+} // namespace e2e

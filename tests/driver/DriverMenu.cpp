@@ -8,10 +8,11 @@ namespace e2e {
 
 namespace {
 
-constexpr size_t kMappingChars = 32768;  // as DriverMenuProbe.cpp expects
+constexpr size_t kMappingChars = 32768; // as DriverMenuProbe.cpp expects
 
 std::wstring ProbePath() {
-    if (const wchar_t* env = _wgetenv(L"TINTORA_MENU_PROBE")) return env;
+    if (const wchar_t* env = _wgetenv(L"TINTORA_MENU_PROBE"))
+        return env;
     wchar_t self[MAX_PATH] = L"";
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring path = self;
@@ -21,7 +22,10 @@ std::wstring ProbePath() {
 struct Handle {
     HANDLE h;
     explicit Handle(HANDLE handle) : h(handle) {}
-    ~Handle() { if (h) CloseHandle(h); }
+    ~Handle() {
+        if (h)
+            CloseHandle(h);
+    }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 };
@@ -46,13 +50,14 @@ BYTE* RemoteModule(DWORD pid, const std::wstring& path) {
     }
     MODULEENTRY32W module{};
     module.dwSize = sizeof module;
-    for (BOOL more = Module32FirstW(snapshot.h, &module); more; more = Module32NextW(snapshot.h, &module))
+    for (BOOL more = Module32FirstW(snapshot.h, &module); more;
+         more = Module32NextW(snapshot.h, &module))
         if (_wcsicmp(module.szModule, name.c_str()) == 0)
             return module.modBaseAddr;
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
     std::vector<MenuItem> items;
@@ -60,12 +65,14 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
     const std::wstring probe = ProbePath();
     HMODULE local = LoadLibraryW(probe.c_str());
     auto* dump = local ? GetProcAddress(local, "DumpSystemMenu@4") : nullptr;
-    if (!dump && local) dump = GetProcAddress(local, "DumpSystemMenu");
+    if (!dump && local)
+        dump = GetProcAddress(local, "DumpSystemMenu");
     if (!dump) {
         ADD_FAILURE() << "cannot load the menu probe " << Utf8(probe);
         return items;
     }
-    const auto offset = reinterpret_cast<BYTE*>(reinterpret_cast<void*>(dump)) - reinterpret_cast<BYTE*>(local);
+    const auto offset =
+        reinterpret_cast<BYTE*>(reinterpret_cast<void*>(dump)) - reinterpret_cast<BYTE*>(local);
 
     wchar_t name[64];
     swprintf(name, 64, L"tintora-e2e-menu-%lu", pid);
@@ -92,7 +99,8 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
             RunRemote(process.h, freeLibrary, remoteModule);
         }
     }
-    if (remotePath) VirtualFreeEx(process.h, remotePath, 0, MEM_RELEASE);
+    if (remotePath)
+        VirtualFreeEx(process.h, remotePath, 0, MEM_RELEASE);
     FreeLibrary(local);
     if (count == static_cast<DWORD>(-1)) {
         ADD_FAILURE() << "the menu probe could not read the system menu of window "
@@ -100,7 +108,8 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
         return items;
     }
 
-    const auto* text = static_cast<const wchar_t*>(MapViewOfFile(mapping.h, FILE_MAP_READ, 0, 0, 0));
+    const auto* text =
+        static_cast<const wchar_t*>(MapViewOfFile(mapping.h, FILE_MAP_READ, 0, 0, 0));
     std::wistringstream lines(std::wstring(text, wcsnlen(text, kMappingChars)));
     UnmapViewOfFile(text);
     std::wstring line;
@@ -115,4 +124,4 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
     return items;
 }
 
-}  // namespace e2e
+} // namespace e2e

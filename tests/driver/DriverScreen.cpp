@@ -15,7 +15,7 @@ RECT ScreenRect() {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-::testing::AssertionResult IsCentredOver(HWND hwnd, const RECT& area, int tolerance) {
+::testing::AssertionResult IsCenteredOver(HWND hwnd, const RECT& area, int tolerance) {
     const RECT r = WindowRect(hwnd);
     // Doubled centres keep odd sizes exact.
     const int dx = (r.left + r.right) - (area.left + area.right);
@@ -53,7 +53,7 @@ struct DcDeleter {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
 
-}  // namespace
+} // namespace
 
 bool SaveScreenshot(const std::wstring& path, DWORD pid) {
     FlushPainting(pid);
@@ -63,7 +63,7 @@ bool SaveScreenshot(const std::wstring& path, DWORD pid) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;  // bottom-up, as BMP files store rows
+    bi.bmiHeader.biHeight = h; // bottom-up, as BMP files store rows
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 24;
     bi.bmiHeader.biCompression = BI_RGB;
@@ -85,7 +85,7 @@ bool SaveScreenshot(const std::wstring& path, DWORD pid) {
 
     if (ok) {
         BITMAPFILEHEADER fh{};
-        fh.bfType = 0x4D42;  // "BM"
+        fh.bfType = 0x4D42; // "BM"
         fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
         fh.bfSize = fh.bfOffBits + imageSize;
         bi.bmiHeader.biSizeImage = imageSize;
@@ -93,11 +93,14 @@ bool SaveScreenshot(const std::wstring& path, DWORD pid) {
         ok = f && fwrite(&fh, sizeof fh, 1, f) == 1 &&
              fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
              fwrite(bits, 1, imageSize, f) == imageSize;
-        if (f && fclose(f) != 0) ok = false;
+        if (f && fclose(f) != 0)
+            ok = false;
     }
-    if (dib) DeleteObject(dib);
-    if (!ok) ADD_FAILURE() << "cannot save a screenshot to " << Utf8(path);
+    if (dib)
+        DeleteObject(dib);
+    if (!ok)
+        ADD_FAILURE() << "cannot save a screenshot to " << Utf8(path);
     return ok;
 }
 
-}  // namespace e2e
+} // namespace e2e

@@ -7,7 +7,7 @@ using namespace steps;
 
 namespace {
 
-TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
+TEST(AddColor, OpensTheExpandedColorDialogOverTheDisabledMainDialog) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
     HWND colorDialog = OpenColorDialog(app);
@@ -15,7 +15,7 @@ TEST(AddColor, OpensTheExpandedColourDialogOverTheDisabledMainDialog) {
     EXPECT_EQ(Owner(colorDialog), app.MainDialog());
     EXPECT_FALSE(IsEnabled(app.MainDialog()));
     EXPECT_TRUE(IsVisible(Child(colorDialog, kRedEdit))) << "the custom colour editor is not open";
-    EXPECT_TRUE(IsCentredOver(colorDialog, WindowRect(app.MainDialog()), 40));
+    EXPECT_TRUE(IsCenteredOver(colorDialog, WindowRect(app.MainDialog()), 40));
     Screenshot("colour-dialog", app.Pid());
     Cancel(colorDialog, CancelWay::Button);
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(app.MainDialog()); }));
@@ -56,7 +56,7 @@ TEST(AddColor, TheNameDialogOpensEmptyWithTheFocusOnOk) {
     ASSERT_TRUE(nameDialog);
     EXPECT_EQ(GetText(Child(nameDialog, IDC_NAMEEDIT)), L"");
     EXPECT_EQ(FocusedControl(app.Pid()), Child(nameDialog, IDOK));
-    EXPECT_TRUE(IsCentredOver(nameDialog, WindowRect(app.MainDialog())));
+    EXPECT_TRUE(IsCenteredOver(nameDialog, WindowRect(app.MainDialog())));
     Screenshot("name-dialog", app.Pid());
 
     // Enter right away confirms the empty name.
@@ -70,7 +70,8 @@ TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
     const std::wstring longName(300, L'w');
-    for (const std::wstring& name : {std::wstring(L"  dark  red "), longName, std::wstring(L"100% %s%n")}) {
+    for (const std::wstring& name :
+         {std::wstring(L"  dark  red "), longName, std::wstring(L"100% %s%n")}) {
         HWND colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
         EnterRgb(colorDialog, {128, 0, 0});
@@ -85,11 +86,12 @@ TEST(AddColor, EnterInTheNameFieldConfirmsAndBlanksAndLongNamesComeBackWhole) {
         WaitUntilGone(nameDialog);
     }
     EXPECT_TRUE(WaitUntil([&] { return ListLines(app).size() == 3; }));
-    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"  dark  red : 0x7800", longName + L": 0x7800",
-                                                         L"100% %s%n: 0x7800"}));
+    EXPECT_EQ(ListLines(app),
+              (std::vector<std::wstring>{L"  dark  red : 0x7800", longName + L": 0x7800",
+                                         L"100% %s%n: 0x7800"}));
 }
 
-TEST(AddColor, ConvertsTheChosenColour) {
+TEST(AddColor, ConvertsTheChosenColor) {
     struct Case {
         Rgb rgb;
         const wchar_t* name;
@@ -113,7 +115,7 @@ TEST(AddColor, ConvertsTheChosenColour) {
 
 // Clicks the first custom colour box and reads the colour it selects, waiting until that is
 // the expected one (a busy machine may take a while to handle the click).
-Rgb FirstCustomColour(HWND colorDialog, Rgb expected) {
+Rgb FirstCustomColor(HWND colorDialog, Rgb expected) {
     HWND custom = Child(colorDialog, 0x2D1);
     RECT box;
     GetWindowRect(custom, &box);
@@ -131,7 +133,7 @@ Rgb FirstCustomColour(HWND colorDialog, Rgb expected) {
     return rgb;
 }
 
-TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
+TEST(AddColor, ACustomColorDoesNotReplaceTheChosenOne) {
     {
         Tintora app;
         ASSERT_TRUE(app.MainDialog());
@@ -149,7 +151,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
         // The custom blue is offered again in the same run.
         colorDialog = OpenColorDialog(app);
         ASSERT_TRUE(colorDialog);
-        const Rgb kept = FirstCustomColour(colorDialog, {0, 0, 255});
+        const Rgb kept = FirstCustomColor(colorDialog, {0, 0, 255});
         EXPECT_EQ(kept.r, 0);
         EXPECT_EQ(kept.g, 0);
         EXPECT_EQ(kept.b, 255);
@@ -161,7 +163,7 @@ TEST(AddColor, ACustomColourDoesNotReplaceTheChosenOne) {
     ASSERT_TRUE(next.MainDialog());
     HWND colorDialog = OpenColorDialog(next);
     ASSERT_TRUE(colorDialog);
-    const Rgb fresh = FirstCustomColour(colorDialog, {255, 255, 255});
+    const Rgb fresh = FirstCustomColor(colorDialog, {255, 255, 255});
     EXPECT_EQ(fresh.r, 255);
     EXPECT_EQ(fresh.g, 255);
     EXPECT_EQ(fresh.b, 255);
@@ -181,20 +183,8 @@ TEST(AddColor, KeepsTheOrderOfAddingAndEqualEntries) {
 TEST(AddColor, AFullListRefusesBeforeAnyDialogOpens) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
-    std::vector<std::wstring> expected;
-    for (int i = 0; i < 50; ++i) {
-        const std::wstring name = L"c" + std::to_wstring(i);
-        HWND colorDialog = OpenColorDialog(app);
-        ASSERT_TRUE(colorDialog);
-        EnterRgb(colorDialog, {i * 5, 255 - i * 5, i});
-        HWND nameDialog = ConfirmColor(app, colorDialog);
-        ASSERT_TRUE(nameDialog);
-        SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-        Click(nameDialog, IDOK);
-        WaitUntilGone(nameDialog);
-        ASSERT_TRUE(WaitUntil([&] { return ListLines(app).size() == expected.size() + 1; }));
-        expected = ListLines(app);
-    }
+    ASSERT_NO_FATAL_FAILURE(FillTable(app));
+    const std::vector<std::wstring> expected = ListLines(app);
     ASSERT_EQ(expected.size(), 50u);
     EXPECT_EQ(expected.front().substr(0, 4), L"c0: ");
     EXPECT_EQ(expected.back().substr(0, 5), L"c49: ");

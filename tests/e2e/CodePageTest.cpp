@@ -42,16 +42,7 @@ TEST_F(OtherCodePage, TheAboutBoxCaptionReadsInGerman) {
 }
 
 TEST_F(OtherCodePage, TheFullTableMessageReadsInGerman) {
-    for (int i = 0; i < 50; ++i) {
-        HWND colorDialog = OpenColorDialog(app);
-        ASSERT_TRUE(colorDialog);
-        HWND nameDialog = ConfirmColor(app, colorDialog);
-        ASSERT_TRUE(nameDialog);
-        SetEditText(Child(nameDialog, IDC_NAMEEDIT), L"c" + std::to_wstring(i));
-        Click(nameDialog, IDOK);
-        WaitUntilGone(nameDialog);
-        ASSERT_TRUE(WaitUntil([&] { return ListLines(app).size() == static_cast<size_t>(i + 1); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(FillTable(app));
     Click(app.MainDialog(), IDC_ADDCOLOR);
     HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
     ASSERT_TRUE(box);

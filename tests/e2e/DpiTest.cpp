@@ -28,8 +28,10 @@ SIZE ClientSize(HWND hwnd) {
         if (!c.visible)
             continue;
         const RECT r = WindowRect(c.hwnd);
-        if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
-            return ::testing::AssertionFailure() << "control " << c.id << " \"" << Utf8(c.text) << "\" sticks out";
+        if (r.left < client.left || r.top < client.top || r.right > client.right ||
+            r.bottom > client.bottom)
+            return ::testing::AssertionFailure()
+                   << "control " << c.id << " \"" << Utf8(c.text) << "\" sticks out";
     }
     return ::testing::AssertionSuccess();
 }
@@ -70,7 +72,8 @@ Sizes MeasureAt(int dpi) {
 // Dialog units follow the font's measured size, which grows a little less than the resolution.
 void ExpectScaled(SIZE scaled, SIZE base, double factor, const char* what) {
     EXPECT_NEAR(static_cast<double>(scaled.cx) / base.cx, factor, 0.1 * factor) << what << " width";
-    EXPECT_NEAR(static_cast<double>(scaled.cy) / base.cy, factor, 0.1 * factor) << what << " height";
+    EXPECT_NEAR(static_cast<double>(scaled.cy) / base.cy, factor, 0.1 * factor)
+        << what << " height";
 }
 
 TEST(HighDpi, EveryDialogScalesWithTheResolutionAndItsControlsStayInside) {
@@ -98,8 +101,8 @@ TEST(HighDpi, EveryDialogScalesWithTheResolutionAndItsControlsStayInside) {
     Sizes base{};
     FILE* in = std::fopen(baseline, "r");
     ASSERT_NE(in, nullptr) << "no sizes from the run at 96 DPI in " << baseline;
-    const int read = std::fscanf(in, "%ld %ld %ld %ld %ld %ld", &base.main.cx, &base.main.cy, &base.about.cx,
-                                 &base.about.cy, &base.name.cx, &base.name.cy);
+    const int read = std::fscanf(in, "%ld %ld %ld %ld %ld %ld", &base.main.cx, &base.main.cy,
+                                 &base.about.cx, &base.about.cy, &base.name.cx, &base.name.cy);
     std::fclose(in);
     ASSERT_EQ(read, 6);
     const double factor = dpi / 96.0;

@@ -80,7 +80,8 @@ TEST_F(SaveTest, AnExistingFileIsReplacedOnlyAfterYes) {
         HWND fileDialog = OpenSaveDialog(app);
         ASSERT_TRUE(fileDialog);
         EnterFileName(fileDialog, Widen(path));
-        HWND question = WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
+        HWND question =
+            WaitForDialog(app.Pid(), nullptr, kTimeoutMs, {app.MainDialog(), fileDialog});
         ASSERT_TRUE(question);
         EXPECT_NE(MessageBoxText(question).find(L"exists"), std::wstring::npos)
             << Utf8(MessageBoxText(question));
@@ -114,7 +115,8 @@ void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const 
                           const char* screenshot) {
     HWND box = WaitForDialog(app.Pid(), kMainCaption, kTimeoutMs, {app.MainDialog()});
     ASSERT_TRUE(box);
-    EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos) << Utf8(MessageBoxText(box));
+    EXPECT_NE(MessageBoxText(box).find(Widen(path)), std::wstring::npos)
+        << Utf8(MessageBoxText(box));
     EXPECT_NE(MessageBoxText(box).find(cause), std::wstring::npos) << Utf8(MessageBoxText(box));
     EXPECT_EQ(Owner(box), app.MainDialog());
     if (screenshot)
@@ -123,14 +125,40 @@ void ExpectErrorBoxNaming(const AppProcess& app, const std::string& path, const 
     WaitUntilGone(box);
 }
 
-TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
-    if (ReadOnlyIsIgnored())
+// A file the save cannot replace: how it is kept from the program, and the cause the box names.
+struct SaveErrorCase {
+    const char* name;
+    const char* file;
+    bool readOnly; // else held open by this process without sharing
+    const wchar_t* cause;
+    const char* screenshot;
+};
+
+const SaveErrorCase kSaveErrors[] = {
+    {"AReadOnlyFile", "locked.h", true, L"verweigert", nullptr},
+    {"AFileHeldOpenElsewhere", "held.h", false, L"Freigabeverletzung", "error-box"},
+};
+
+class SaveError : public SaveTest, public testing::WithParamInterface<SaveErrorCase> {};
+
+TEST_P(SaveError, GivesTheErrorBoxAndTheFileStaysAsItWas) {
+    const SaveErrorCase& c = GetParam();
+    if (c.readOnly && ReadOnlyIsIgnored())
         GTEST_SKIP() << "this user may write read-only files; run the tests unprivileged";
-    const std::string path = dir.File("locked.h");
+    const std::string path = dir.File(c.file);
     WriteBytes(path, "old bytes");
-    SetReadOnly(path, true);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.readOnly) {
+        SetReadOnly(path, true);
+    } else {
+        held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
     SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, L"verweigert", nullptr);
+    ExpectErrorBoxNaming(app, path, c.cause, c.screenshot);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old bytes");
     EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
 
@@ -138,21 +166,10 @@ TEST_F(SaveTest, AReadOnlyFileGivesTheErrorBoxAndStaysAsItWas) {
     EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
 }
 
-TEST_F(SaveTest, AFileHeldOpenElsewhereGivesTheErrorBoxAndStaysAsItWas) {
-    const std::string path = dir.File("held.h");
-    WriteBytes(path, "old bytes");
-    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    SaveOverAnsweringYes(app, path);
-    ExpectErrorBoxNaming(app, path, L"Freigabeverletzung", "error-box");
-    CloseHandle(held);
-    EXPECT_EQ(ReadBytes(path), "old bytes");
-    EXPECT_EQ(ListLines(app), (std::vector<std::wstring>{L"RED: 0xF800", L"NAVY: 0x000F"}));
-
-    SaveTo(app, Widen(dir.File("good.h")));
-    EXPECT_EQ(ReadBytes(dir.File("good.h")), kRedNavy);
-}
+INSTANTIATE_TEST_SUITE_P(Files, SaveError, testing::ValuesIn(kSaveErrors),
+                         [](const testing::TestParamInfo<SaveErrorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SaveEmpty, AnEmptyTableWritesZeroBytes) {
     ScratchDir dir;
@@ -233,7 +250,8 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
     FindCloseChangeNotification(change);
 
     const std::string bytes = ReadBytes(target);
-    EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile()) << "a file of " << bytes.size() << " bytes";
+    EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile())
+        << "a file of " << bytes.size() << " bytes";
     // What the save left behind says whose it is. (That it is hidden shows platform_tests:
     // Wine sets the attribute a moment after making the name, and the kill may fall between.)
     for (const std::string& name : dir.Names()) {
@@ -268,7 +286,8 @@ TEST_F(SaveTest, LongPathsAreSaved) {
         std::string folder = dir.File("long" + std::to_string(length));
         MakeFolder(folder);
         while (folder.size() + 20 < length) {
-            folder += "\\" + std::string(std::min<std::size_t>(100, length - folder.size() - 20), 'd');
+            folder +=
+                "\\" + std::string(std::min<std::size_t>(100, length - folder.size() - 20), 'd');
             MakeFolder(folder);
         }
         const std::string target = folder + "\\" + std::string(length - folder.size() - 1, 'f');

@@ -23,7 +23,7 @@ void ExpectFreshMainDialog(const AppProcess& app) {
     HWND main = app.MainDialog();
     EXPECT_EQ(TopLevelDialogs(app.Pid()), std::vector<HWND>{main}) << "more than the main dialog";
     EXPECT_EQ(Owner(main), nullptr);
-    EXPECT_TRUE(IsCentredOver(main, ScreenRect()));
+    EXPECT_TRUE(IsCenteredOver(main, ScreenRect()));
     EXPECT_TRUE(ListLines(app).empty());
     EXPECT_TRUE(WaitUntil([&] { return FocusedControl(app.Pid()) == Child(main, IDOK); }))
         << "the focus is not on OK";

@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(AboutBoxes(app.Pid()).size(), 1u);
         EXPECT_EQ(Owner(about), app.MainDialog());
         EXPECT_FALSE(IsEnabled(app.MainDialog()));
-        EXPECT_TRUE(IsCentredOver(about, WindowRect(app.MainDialog())));
+        EXPECT_TRUE(IsCenteredOver(about, WindowRect(app.MainDialog())));
         EXPECT_TRUE(WaitUntil([&] { return FocusedControl(app.Pid()) == Child(about, IDOK); }))
             << "the focus is not on the about box's OK";
         return about;

@@ -16,18 +16,27 @@ Tintora::Tintora(const std::wstring& arguments, const std::wstring& workDir)
 
 const char* Describe(CancelWay way) {
     switch (way) {
-    case CancelWay::Button: return "button";
-    case CancelWay::Escape: return "Esc";
-    case CancelWay::CloseBox: return "close box";
+    case CancelWay::Button:
+        return "button";
+    case CancelWay::Escape:
+        return "Esc";
+    case CancelWay::CloseBox:
+        return "close box";
     }
     return "?";
 }
 
 void Cancel(HWND dialog, CancelWay way) {
     switch (way) {
-    case CancelWay::Button: Click(dialog, IDCANCEL); break;
-    case CancelWay::Escape: PressKey(dialog, VK_ESCAPE); break;
-    case CancelWay::CloseBox: Close(dialog); break;
+    case CancelWay::Button:
+        Click(dialog, IDCANCEL);
+        break;
+    case CancelWay::Escape:
+        PressKey(dialog, VK_ESCAPE);
+        break;
+    case CancelWay::CloseBox:
+        Close(dialog);
+        break;
     }
     WaitUntilGone(dialog);
 }
@@ -75,6 +84,18 @@ void AddColor(const AppProcess& app, Rgb rgb, const std::wstring& name, NameInpu
         << "the list did not grow after naming " << Utf8(name);
 }
 
+void FillTable(const AppProcess& app, int count) {
+    for (int i = static_cast<int>(ListLines(app).size()); i < count; ++i) {
+        HWND colorDialog = OpenColorDialog(app);
+        ASSERT_TRUE(colorDialog);
+        EnterRgb(colorDialog, {i * 5, 255 - i * 5, i});
+        HWND nameDialog = ConfirmColor(app, colorDialog);
+        ASSERT_TRUE(nameDialog);
+        ConfirmName(nameDialog, L"c" + std::to_wstring(i), NameInput::Pasted);
+        ASSERT_TRUE(WaitUntil([&] { return ListLines(app).size() == static_cast<size_t>(i + 1); }));
+    }
+}
+
 std::vector<std::wstring> ListLines(const AppProcess& app) {
     return e2e::ListLines(Child(app.MainDialog(), IDC_COLORLIST));
 }
@@ -97,13 +118,6 @@ void SaveTo(const AppProcess& app, const std::wstring& path) {
     WaitUntilGone(fileDialog);
     // The list answers only once the command has returned, so the file is written by then.
     ListLines(app);
-}
-
-std::wstring Widen(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
 }
 
 void Screenshot(const std::string& name, DWORD pid) {

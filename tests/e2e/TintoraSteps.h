@@ -49,6 +49,8 @@ void ConfirmName(HWND nameDialog, const std::wstring& name, NameInput input = Na
 // The whole Add Color command; waits until the list shows one more line.
 void AddColor(const e2e::AppProcess& app, Rgb rgb, const std::wstring& name,
               NameInput input = NameInput::Typed);
+// Adds colours named c0, c1, ... the quick way until the list holds count lines.
+void FillTable(const e2e::AppProcess& app, int count = 50);
 
 std::vector<std::wstring> ListLines(const e2e::AppProcess& app);
 
@@ -59,8 +61,6 @@ void EnterFileName(HWND fileDialog, const std::wstring& path);
 // The whole Save command to a path where no file is yet; waits until the dialog is gone.
 void SaveTo(const e2e::AppProcess& app, const std::wstring& path);
 
-// UTF-8 to UTF-16.
-std::wstring Widen(const std::string& text);
 // Saves a screenshot named after the running test into the folder of TINTORA_SCREENSHOTS.
 void Screenshot(const std::string& name, DWORD pid);
 

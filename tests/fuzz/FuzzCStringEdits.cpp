@@ -15,7 +15,9 @@ constexpr int kSlots = 4;
 // Repeated self-appends double a string; this keeps them within memory limits.
 constexpr std::size_t kMaxBytes = 1 << 20;
 
-std::string Bytes(const CString& s) { return std::string(s.GetString(), static_cast<size_t>(s.GetLength())); }
+std::string Bytes(const CString& s) {
+    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FuzzExpectEqual(Bytes(strings[a]), models[a], "slot a");
         FuzzExpectEqual(Bytes(strings[b]), models[b], "slot b");
-        if (strings[a].GetString()[strings[a].GetLength()] != '\0' || strings[a].IsEmpty() != models[a].empty())
+        if (strings[a].GetString()[strings[a].GetLength()] != '\0' ||
+            strings[a].IsEmpty() != models[a].empty())
             FuzzExpectEqual("unterminated or wrong IsEmpty", "", "terminator");
     }
     return 0;

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Bytes(const CString& s) { return std::string(s.GetString(), static_cast<size_t>(s.GetLength())); }
+std::string Bytes(const CString& s) {
+    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
+}
 
 } // namespace
 
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzExpectEqual(Bytes(s), shownA + "|" + shownB, "%s|%s");
 
     s.Format("%d:%s:%.4X", number, nameB.GetString(), code);
-    FuzzExpectEqual(Bytes(s), std::to_string(number) + ":" + shownB + ":" + Hex4(code), "%d:%s:%.4X");
+    FuzzExpectEqual(Bytes(s), std::to_string(number) + ":" + shownB + ":" + Hex4(code),
+                    "%d:%s:%.4X");
 
     s.Format("%%%s%%", nameA.GetString());
     FuzzExpectEqual(Bytes(s), "%" + shownA + "%", "%%%s%%");

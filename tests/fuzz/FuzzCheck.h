@@ -5,7 +5,8 @@
 #include <string>
 
 // Reports a mismatch and aborts, so libFuzzer stores the input as a crash.
-inline void FuzzExpectEqual(const std::string& actual, const std::string& expected, const char* what) {
+inline void FuzzExpectEqual(const std::string& actual, const std::string& expected,
+                            const char* what) {
     if (actual == expected)
         return;
     std::fprintf(stderr, "%s: got %zu bytes, expected %zu\n", what, actual.size(), expected.size());

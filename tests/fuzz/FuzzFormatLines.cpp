@@ -17,7 +17,7 @@ std::string Bytes(const CString& text) {
     return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fdp(data, size);
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string shown = AsCString(name), hex = Hex4(code);
     FuzzExpectEqual(Bytes(FormatListLine(typed, code)), shown + ": 0x" + hex, "FormatListLine");
-    FuzzExpectEqual(Bytes(FormatHeaderLine(typed, code)), "#define " + shown + "  0x" + hex + "\n",
+    FuzzExpectEqual(Bytes(FormatHeaderLine(typed, code)), HeaderLine(shown, code) + "\n",
                     "FormatHeaderLine");
     return 0;
 }

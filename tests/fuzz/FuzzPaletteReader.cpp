@@ -26,7 +26,8 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
-        lines.push_back(bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             break;
         start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lastLine = entry.line;
         if (lines[entry.line - 1].find(entry.name) == std::string::npos)
             Fail("entry name not on its line", entry.line);
-        if (entry.colour.r > 255 || entry.colour.g > 255 || entry.colour.b > 255)
+        if (entry.color.r > 255 || entry.color.g > 255 || entry.color.b > 255)
             Fail("channel above 255 accepted", entry.line);
         warnings.clear();
         if (!names.Take(entry, macro, warnings, error)) {
@@ -72,17 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reader.Fail(entry.line, error);
             break;
         }
-        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None || !seen.insert(macro).second)
+        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None ||
+            !seen.insert(macro).second)
             Fail("macro not a safe identifier or given twice", entry.line);
         const CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
-                                              EncodeColor(entry.colour, rule, layout));
+                                              EncodeColor(entry.color, rule, layout));
         if (line.GetLength() != static_cast<int>(macro.size()) + 17)
             Fail("header line of the wrong length", entry.line);
     }
     if (reader.Failed()) {
         const std::string& message = reader.Error();
         const long line = std::strtol(message.c_str() + 2, nullptr, 10);
-        if (message.compare(0, 2, "p:") != 0 || line <= lastLine - 1 || line > static_cast<long>(lines.size()))
+        if (message.compare(0, 2, "p:") != 0 || line <= lastLine - 1 ||
+            line > static_cast<long>(lines.size()))
             Fail(message.c_str(), line);
     }
     std::fclose(in);

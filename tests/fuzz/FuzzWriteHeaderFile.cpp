@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         if (stored)
-            expected += "#define " + WithCrLf(AsCString(name)) + "  0x" + Hex4(code) + "\r\n";
+            expected += HeaderLine(WithCrLf(AsCString(name)), code) + "\r\n";
     }
     if (table.m_nColorCount > CColorTable::kCapacity)
         std::abort();
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         WriteHeaderFile(TargetPath().c_str(), table);
     } catch (const CFileException& e) {
-        std::fprintf(stderr, "WriteHeaderFile failed: cause %d, error %ld\n", static_cast<int>(e.m_cause),
-                     e.m_lOsError);
+        std::fprintf(stderr, "WriteHeaderFile failed: cause %d, error %ld\n",
+                     static_cast<int>(e.m_cause), e.m_lOsError);
         std::abort();
     }
     FuzzExpectEqual(ReadBytes(TargetPath()), expected, "header file bytes");

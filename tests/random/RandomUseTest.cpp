@@ -3,6 +3,7 @@
 // TINTORA_SEED picks the run (unset: a new one each time), TINTORA_ACTIONS its length; every
 // failure names the seed, and the log of actions is printed, so the same seed replays the run.
 
+#include "ExpectedText.h"
 #include "ScratchDir.h"
 #include "TintoraSteps.h"
 
@@ -36,10 +37,12 @@ constexpr unsigned long kDefaultActions = 100;
 // is not a number.
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
-    if (!value || !*value) return fallback;
+    if (!value || !*value)
+        return fallback;
     char* end = nullptr;
     const unsigned long n = std::strtoul(value, &end, 0);
-    if (*end != '\0') ADD_FAILURE() << name << "=" << value << " is not a number";
+    if (*end != '\0')
+        ADD_FAILURE() << name << "=" << value << " is not a number";
     return n;
 }
 
@@ -68,7 +71,7 @@ private:
 // ---- the model ----------------------------------------------------------------------------
 
 struct Entry {
-    std::string name;  // in the code page, as the program keeps it
+    std::string name; // in the code page, as the program keeps it
     uint16_t code;
 };
 
@@ -77,36 +80,35 @@ uint16_t CodeOf(Rgb c) {
     return static_cast<uint16_t>((c.r * 31 / 255) << 11 | (c.g * 63 / 255) << 5 | (c.b * 31 / 255));
 }
 
-std::wstring Hex4(uint16_t code) {
-    const wchar_t* digits = L"0123456789ABCDEF";
-    std::wstring out = L"0x";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
-    return out;
-}
-
 // Colour names are narrow strings in the system's code page: the program reads the name
 // field through the ANSI API, which turns what the code page cannot hold into a look-alike or
 // '?' just as WideCharToMultiByte does. These are the bytes the list and the header get.
 std::string InCodePage(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                      nullptr, nullptr);
+    if (text.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
     std::string out(n, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
     return out;
 }
 
 // What a window shows of such bytes.
 std::wstring FromCodePage(const std::string& bytes) {
-    if (bytes.empty()) return {};
-    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    if (bytes.empty())
+        return {};
+    const int n =
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     std::wstring out(n, L'\0');
     MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
     return out;
 }
 
 // What the list shows of a name typed into the name field (the field itself shows it as typed).
-std::wstring AsShown(const std::wstring& name) { return FromCodePage(InCodePage(name)); }
+std::wstring AsShown(const std::wstring& name) {
+    return FromCodePage(InCodePage(name));
+}
 
 // A character from anywhere in Unicode that a person might put into a name: letters and signs
 // of many scripts, CJK, private use, and characters beyond the BMP (two UTF-16 units). No
@@ -116,37 +118,41 @@ std::wstring AnyCharacter(Dice& dice, bool forFileName) {
     static const struct {
         uint32_t first, last;
     } blocks[] = {
-        {0x00A0, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}, {0x0590, 0x06FF}, {0x0900, 0x097F},
-        {0x0E00, 0x0E7F}, {0x1E00, 0x1EFF}, {0x2000, 0x2BFF}, {0x3000, 0x30FF}, {0x4E00, 0x9FFF},
-        {0xAC00, 0xD7A3}, {0xE000, 0xF8FF}, {0xFB00, 0xFFFD}, {0x10000, 0x1FAFF}, {0x20000, 0x2FA1F},
-        {0x30000, 0x10FFFD},
+        {0x00A0, 0x024F}, {0x0370, 0x03FF},   {0x0400, 0x04FF},   {0x0590, 0x06FF},
+        {0x0900, 0x097F}, {0x0E00, 0x0E7F},   {0x1E00, 0x1EFF},   {0x2000, 0x2BFF},
+        {0x3000, 0x30FF}, {0x4E00, 0x9FFF},   {0xAC00, 0xD7A3},   {0xE000, 0xF8FF},
+        {0xFB00, 0xFFFD}, {0x10000, 0x1FAFF}, {0x20000, 0x2FA1F}, {0x30000, 0x10FFFD},
     };
     for (;;) {
         const auto& block = blocks[dice.Below(sizeof blocks / sizeof blocks[0])];
-        const uint32_t c = block.first + static_cast<uint32_t>(dice.Below(block.last - block.first + 1));
+        const uint32_t c =
+            block.first + static_cast<uint32_t>(dice.Below(block.last - block.first + 1));
         const bool nonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
         const bool forbiddenInFiles = c < 0x20 || wcschr(L"<>:\"/\\|?*", static_cast<wchar_t>(c)) ||
                                       (c >= 0xE000 && c <= 0xF8FF);
-        if (nonCharacter || (forFileName && forbiddenInFiles)) continue;
-        if (c < 0x10000) return std::wstring(1, static_cast<wchar_t>(c));
+        if (nonCharacter || (forFileName && forbiddenInFiles))
+            continue;
+        if (c < 0x10000)
+            return std::wstring(1, static_cast<wchar_t>(c));
         const uint32_t v = c - 0x10000;
-        return {static_cast<wchar_t>(0xD800 + (v >> 10)), static_cast<wchar_t>(0xDC00 + (v & 0x3FF))};
+        return {static_cast<wchar_t>(0xD800 + (v >> 10)),
+                static_cast<wchar_t>(0xDC00 + (v & 0x3FF))};
     }
 }
-
-std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
 struct Table {
     std::vector<Entry> entries;
 
     std::vector<std::wstring> Lines() const {
         std::vector<std::wstring> lines;
-        for (const Entry& e : entries) lines.push_back(FromCodePage(e.name) + L": " + Hex4(e.code));
+        for (const Entry& e : entries)
+            lines.push_back(FromCodePage(e.name) + L": 0x" + Widen(Hex4(e.code)));
         return lines;
     }
     std::string Header() const {
         std::string out;
-        for (const Entry& e : entries) out += "#define " + e.name + "  " + Narrow(Hex4(e.code)) + "\r\n";
+        for (const Entry& e : entries)
+            out += HeaderLine(e.name, e.code) + "\r\n";
         return out;
     }
     bool Full() const { return entries.size() >= kTableSize; }
@@ -160,23 +166,27 @@ struct FileState {
 // ---- files, through the wide API and the long form, so any name and length works ---------
 
 // The long form of an absolute path: no 260-character limit.
-std::wstring Long(const std::wstring& path) { return L"\\\\?\\" + path; }
+std::wstring Long(const std::wstring& path) {
+    return L"\\\\?\\" + path;
+}
 
 bool ReadFileW(const std::wstring& path, std::string& bytes) {
-    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
     bytes.clear();
     char buf[4096];
     DWORD got = 0;
-    while (::ReadFile(h, buf, sizeof buf, &got, nullptr) && got) bytes.append(buf, got);
+    while (::ReadFile(h, buf, sizeof buf, &got, nullptr) && got)
+        bytes.append(buf, got);
     CloseHandle(h);
     return true;
 }
 
 void WriteFileW(const std::wstring& path, const std::string& bytes) {
-    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot prepare " << Utf8(path);
     DWORD put = 0;
     ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
@@ -186,26 +196,30 @@ void WriteFileW(const std::wstring& path, const std::string& bytes) {
 
 // Fills the disk that holds path to the last byte with that file.
 void FillDisk(const std::wstring& path) {
-    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot create " << Utf8(path);
     const std::string chunk(4096, 'f');
     DWORD put = 0;
     // The write that only partly fits fills the last block; the one after it fails.
-    while (::WriteFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &put, nullptr) && put == chunk.size()) {
+    while (::WriteFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &put, nullptr) &&
+           put == chunk.size()) {
     }
     CloseHandle(h);
 }
 
 // Everything in the folder and below it, files and folders alike, as paths relative to it.
-std::set<std::wstring> FolderContents(const std::wstring& folder, const std::wstring& prefix = L"") {
+std::set<std::wstring> FolderContents(const std::wstring& folder,
+                                      const std::wstring& prefix = L"") {
     std::set<std::wstring> names;
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW(Long(folder + L"\\*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE) return names;
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
     do {
         const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
+        if (name == L"." || name == L"..")
+            continue;
         names.insert(prefix + name);
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             names.merge(FolderContents(folder + L"\\" + name, prefix + name + L"\\"));
@@ -221,7 +235,8 @@ void RemoveAll(const std::wstring& folder) {
     for (auto it = contents.rbegin(); it != contents.rend(); ++it) {
         const std::wstring path = Long(folder + L"\\" + *it);
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
+        if (!DeleteFileW(path.c_str()))
+            RemoveDirectoryW(path.c_str());
     }
     RemoveDirectoryW(Long(folder).c_str());
 }
@@ -230,17 +245,27 @@ void RemoveAll(const std::wstring& folder) {
 // Wine sees it; empty when there is none.
 std::wstring SmallDisk() {
     const wchar_t* unixPath = _wgetenv(L"TINTORA_SMALL_DISK");
-    if (!unixPath || !*unixPath) return {};
+    if (!unixPath || !*unixPath)
+        return {};
     std::wstring path = std::wstring(L"Z:") + unixPath;
     for (wchar_t& c : path)
-        if (c == L'/') c = L'\\';
+        if (c == L'/')
+            c = L'\\';
     return path;
 }
 
 // ---- the run ------------------------------------------------------------------------------
 
-
-enum class Target { NewFile, Proposed, Existing, ReadOnly, Held, MissingFolder, UnicodeFolder, LongPath };
+enum class Target {
+    NewFile,
+    Proposed,
+    Existing,
+    ReadOnly,
+    Held,
+    MissingFolder,
+    UnicodeFolder,
+    LongPath
+};
 
 // The causes of the error box, as the texts say them.
 const wchar_t kSharingViolation[] = L"Freigabeverletzung";
@@ -256,7 +281,8 @@ constexpr size_t kLongestPath = 262;
 class RandomUse {
 public:
     RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks)
-        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks), m_smallDisk(SmallDisk()) {}
+        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks), m_smallDisk(SmallDisk()) {
+    }
 
     void Start() {
         m_app = std::make_unique<Tintora>(L"", m_folder);
@@ -268,25 +294,43 @@ public:
     bool Step(int index) {
         m_current.str("");
         m_current << "#" << index << " ";
-        const int roll = m_dice.Below(100);
-        if (roll < 32) AddColor();
-        else if (roll < 34) FillTable();
-        else if (roll < 44) Save(Target::NewFile);
-        else if (roll < 47) Save(Target::Proposed);
-        else if (roll < 56) Save(Target::Existing);
-        else if (roll < 60) Save(Target::ReadOnly);
-        else if (roll < 64) Save(Target::Held);
-        else if (roll < 67) Save(Target::MissingFolder);
-        else if (roll < 71) Save(Target::UnicodeFolder);
-        else if (roll < 75) Save(Target::LongPath);
-        else if (roll < 78) SaveOnAFullDisk();
-        else if (roll < 80) SecondInstance();
-        else if (roll < 86) CancelSave();
-        else if (roll < 92) About();
-        else if (roll < 97) Keys();
-        else Restart();
+        // How often each action comes, in hundredths; a row's place never changes another's odds.
+        // The rows keep their order, so a seed still replays the same run.
+        static const struct {
+            int weight;
+            void (*run)(RandomUse&);
+        } kActions[] = {
+            {32, [](RandomUse& u) { u.AddColor(); }},
+            {2, [](RandomUse& u) { u.FillTable(); }},
+            {10, [](RandomUse& u) { u.Save(Target::NewFile); }},
+            {3, [](RandomUse& u) { u.Save(Target::Proposed); }},
+            {9, [](RandomUse& u) { u.Save(Target::Existing); }},
+            {4, [](RandomUse& u) { u.Save(Target::ReadOnly); }},
+            {4, [](RandomUse& u) { u.Save(Target::Held); }},
+            {3, [](RandomUse& u) { u.Save(Target::MissingFolder); }},
+            {4, [](RandomUse& u) { u.Save(Target::UnicodeFolder); }},
+            {4, [](RandomUse& u) { u.Save(Target::LongPath); }},
+            {3, [](RandomUse& u) { u.SaveOnAFullDisk(); }},
+            {2, [](RandomUse& u) { u.SecondInstance(); }},
+            {6, [](RandomUse& u) { u.CancelSave(); }},
+            {6, [](RandomUse& u) { u.About(); }},
+            {5, [](RandomUse& u) { u.Keys(); }},
+            {3, [](RandomUse& u) { u.Restart(); }},
+        };
+        int total = 0;
+        for (const auto& action : kActions)
+            total += action.weight;
+        int roll = m_dice.Below(total);
+        for (const auto& action : kActions) {
+            if (roll < action.weight) {
+                action.run(*this);
+                break;
+            }
+            roll -= action.weight;
+        }
         m_log.push_back(m_current.str());
-        if (!::testing::Test::HasFailure()) CheckState();
+        if (!::testing::Test::HasFailure())
+            CheckState();
         return !::testing::Test::HasFailure();
     }
 
@@ -309,16 +353,26 @@ private:
         EXPECT_TRUE(WaitUntil([&] {
             HWND focus = FocusedControl(m_app->Pid());
             return focus == control || IsChild(control, focus);
-        })) << "control " << id << " did not take the focus";
+        })) << "control "
+            << id << " did not take the focus";
         PressKey(dialog, VK_RETURN);
     }
 
     // A message box with only OK: OK, Enter and Esc all close it.
     void CloseMessageBox(HWND box) {
         switch (m_dice.Below(3)) {
-        case 0: m_current << ", closed with OK"; Click(box, IDOK); break;
-        case 1: m_current << ", closed with Enter"; PressKey(box, VK_RETURN); break;
-        default: m_current << ", closed with Esc"; PressKey(box, VK_ESCAPE); break;
+        case 0:
+            m_current << ", closed with OK";
+            Click(box, IDOK);
+            break;
+        case 1:
+            m_current << ", closed with Enter";
+            PressKey(box, VK_RETURN);
+            break;
+        default:
+            m_current << ", closed with Esc";
+            PressKey(box, VK_ESCAPE);
+            break;
         }
         WaitUntilGone(box);
     }
@@ -327,14 +381,19 @@ private:
     void Press(int id) {
         HWND main = m_app->MainDialog();
         switch (m_dice.Below(4)) {
-        case 0: m_current << " (Enter on the button)"; FocusAndEnter(main, id); break;
+        case 0:
+            m_current << " (Enter on the button)";
+            FocusAndEnter(main, id);
+            break;
         case 1:
             m_current << " (Space on the button)";
             FocusControl(main, id);
             EXPECT_TRUE(WaitUntil([&] { return FocusedControl(m_app->Pid()) == Child(main, id); }));
             PressKey(main, VK_SPACE);
             break;
-        default: Click(main, id); break;
+        default:
+            Click(main, id);
+            break;
         }
     }
 
@@ -343,10 +402,11 @@ private:
         return WaitForDialog(m_app->Pid(), caption, kTimeoutMs, exclude);
     }
 
-    Rgb RandomColour() {
+    Rgb RandomColor() {
         auto channel = [&] {
             // Ends and level edges are where a conversion goes wrong.
-            if (m_dice.Percent(30)) return m_dice.Pick({0, 1, 8, 9, 84, 85, 127, 128, 246, 247, 254, 255});
+            if (m_dice.Percent(30))
+                return m_dice.Pick({0, 1, 8, 9, 84, 85, 127, 128, 246, 247, 254, 255});
             return m_dice.Below(256);
         };
         return {channel(), channel(), channel()};
@@ -355,38 +415,51 @@ private:
     std::wstring RandomName() {
         static const std::wstring printable = [] {
             std::wstring s;
-            for (wchar_t c = 0x20; c < 0x7F; ++c) s += c;
+            for (wchar_t c = 0x20; c < 0x7F; ++c)
+                s += c;
             return s;
         }();
-        static const std::wstring european =
-            L"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df\u20ac\u201e\u201c\u201d\u2018\u2019\u2026\u2013\u2014"
-            L"\u2022\u2122\u00a9\u00ae\u00b0\u00b1\u00b5\u00a7\u00e9\u00e8\u00e7\u00f1\u00ff\u0160\u0161\u017d"
-            L"\u0152\u0153\u00bf\u00a1\u00ab\u00bb\u00a0";
+        static const std::wstring european = L"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df\u20ac"
+                                             L"\u201e\u201c\u201d\u2018\u2019\u2026\u2013\u2014"
+                                             L"\u2022\u2122\u00a9\u00ae\u00b0\u00b1\u00b5\u00a7"
+                                             L"\u00e9\u00e8\u00e7\u00f1\u00ff\u0160\u0161\u017d"
+                                             L"\u0152\u0153\u00bf\u00a1\u00ab\u00bb\u00a0";
         static const std::vector<std::wstring> formats = {
-            L"%", L"%s", L"%n", L"%s%n", L"100%", L"%d%x%p", L"%%", L"%.4X", L"%-999s", L"%s%s%s%s%s%s%s%s%s%s",
-            L"%ls", L"%*d", L"%1$s", L"{0}", L"\\n", L"\"", L"'", L"#define", L"0x"};
+            L"%",      L"%s",  L"%n",      L"%s%n",   L"100%",
+            L"%d%x%p", L"%%",  L"%.4X",    L"%-999s", L"%s%s%s%s%s%s%s%s%s%s",
+            L"%ls",    L"%*d", L"%1$s",    L"{0}",    L"\\n",
+            L"\"",     L"'",   L"#define", L"0x"};
         auto randomChars = [&](size_t n) {
             std::wstring s;
             for (size_t i = 0; i < n; ++i) {
                 const int kind = m_dice.Below(10);
-                if (kind < 5) s += printable[m_dice.Below(printable.size())];
-                else if (kind < 7) s += european[m_dice.Below(european.size())];
-                else if (kind < 9) s += AnyCharacter(m_dice, false);
-                else s += formats[m_dice.Below(formats.size())];
+                if (kind < 5)
+                    s += printable[m_dice.Below(printable.size())];
+                else if (kind < 7)
+                    s += european[m_dice.Below(european.size())];
+                else if (kind < 9)
+                    s += AnyCharacter(m_dice, false);
+                else
+                    s += formats[m_dice.Below(formats.size())];
             }
             return s;
         };
         switch (m_dice.Below(10)) {
-        case 0: return L"";
-        case 1: return std::wstring(1 + m_dice.Below(5), L' ') + randomChars(1 + m_dice.Below(4)) +
-                       std::wstring(m_dice.Below(4), L' ');
-        case 2: return std::wstring(1 + m_dice.Below(8), L' ');
-        case 3: return formats[m_dice.Below(formats.size())] + formats[m_dice.Below(formats.size())];
+        case 0:
+            return L"";
+        case 1:
+            return std::wstring(1 + m_dice.Below(5), L' ') + randomChars(1 + m_dice.Below(4)) +
+                   std::wstring(m_dice.Below(4), L' ');
+        case 2:
+            return std::wstring(1 + m_dice.Below(8), L' ');
+        case 3:
+            return formats[m_dice.Below(formats.size())] + formats[m_dice.Below(formats.size())];
         case 4: {
             std::wstring s = randomChars(100 + m_dice.Below(300));
             return s.substr(0, 400);
         }
-        default: return randomChars(1 + m_dice.Below(24));
+        default:
+            return randomChars(1 + m_dice.Below(24));
         }
     }
 
@@ -398,17 +471,21 @@ private:
         Press(IDC_ADDCOLOR);
         if (m_table.Full()) {
             HWND box = NewDialog(kMainCaption);
-            if (!box) return;
+            if (!box)
+                return;
             Count("add color on a full table");
             m_current << ": table full, information box";
-            EXPECT_NE(MessageBoxText(box).find(L"50"), std::wstring::npos) << Utf8(MessageBoxText(box));
+            EXPECT_NE(MessageBoxText(box).find(L"50"), std::wstring::npos)
+                << Utf8(MessageBoxText(box));
             EXPECT_EQ(Owner(box), m_app->MainDialog());
-            EXPECT_EQ(TopLevelDialogs(m_app->Pid()).size(), 2u) << "a dialog besides the message opened";
+            EXPECT_EQ(TopLevelDialogs(m_app->Pid()).size(), 2u)
+                << "a dialog besides the message opened";
             CloseMessageBox(box);
             return;
         }
         HWND colorDialog = NewDialog(nullptr);
-        if (!colorDialog) return;
+        if (!colorDialog)
+            return;
         EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
         if (m_dice.Percent(12)) {
             const CancelWay way = RandomCancelWay();
@@ -416,11 +493,13 @@ private:
             Cancel(colorDialog, way);
             return;
         }
-        const Rgb rgb = RandomColour();
+        const Rgb rgb = RandomColor();
         m_current << ", rgb(" << rgb.r << "," << rgb.g << "," << rgb.b << ")";
         EnterRgb(colorDialog, rgb);
         for (int id : {kRedEdit, kGreenEdit, kBlueEdit})
-            WaitForText(Child(colorDialog, id), std::to_wstring(id == kRedEdit ? rgb.r : id == kGreenEdit ? rgb.g : rgb.b));
+            WaitForText(Child(colorDialog, id), std::to_wstring(id == kRedEdit     ? rgb.r
+                                                                : id == kGreenEdit ? rgb.g
+                                                                                   : rgb.b));
         if (m_dice.Percent(30)) {
             m_current << " confirmed with Enter";
             FocusAndEnter(colorDialog, m_dice.Pick({kRedEdit, kGreenEdit, kBlueEdit, IDOK}));
@@ -429,13 +508,15 @@ private:
         }
         WaitUntilGone(colorDialog);
         HWND nameDialog = NewDialog(kNameDialogCaption);
-        if (!nameDialog) return;
+        if (!nameDialog)
+            return;
         HWND edit = Child(nameDialog, IDC_NAMEEDIT);
         EXPECT_EQ(GetText(edit), L"") << "the name field did not open empty";
 
         const std::wstring name = RandomName();
         m_current << ", name \"" << Utf8(name) << "\" (" << name.size() << " chars)";
-        if (AsShown(name) != name) Count("name beyond the code page");
+        if (AsShown(name) != name)
+            Count("name beyond the code page");
         const bool typed = !name.empty() && name.size() <= 40 && m_dice.Percent(60);
         if (typed) {
             m_current << " typed";
@@ -477,23 +558,29 @@ private:
         const size_t before = m_table.entries.size();
         while (!m_table.Full() && !::testing::Test::HasFailure()) {
             HWND colorDialog = OpenColorDialog(*m_app);
-            if (!colorDialog) return;
-            const Rgb rgb = RandomColour();
+            if (!colorDialog)
+                return;
+            const Rgb rgb = RandomColor();
             EnterRgb(colorDialog, rgb);
             HWND nameDialog = ConfirmColor(*m_app, colorDialog);
-            if (!nameDialog) return;
+            if (!nameDialog)
+                return;
             std::wstring name = RandomName();
-            if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
+            if (!name.empty())
+                SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
             WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
             Click(nameDialog, IDOK);
             WaitUntilGone(nameDialog);
             m_table.entries.push_back({InCodePage(name), CodeOf(rgb)});
             m_current.str("");
-            m_current << "fill table: " << before << " -> " << m_table.entries.size() << ", last rgb(" << rgb.r
-                      << "," << rgb.g << "," << rgb.b << ") name \"" << Utf8(name) << "\"";
-            EXPECT_TRUE(WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }));
+            m_current << "fill table: " << before << " -> " << m_table.entries.size()
+                      << ", last rgb(" << rgb.r << "," << rgb.g << "," << rgb.b << ") name \""
+                      << Utf8(name) << "\"";
+            EXPECT_TRUE(
+                WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }));
         }
-        if (m_table.entries.size() == before) m_current << "fill table: already full";
+        if (m_table.entries.size() == before)
+            m_current << "fill table: already full";
     }
 
     // ---- Save ----------------------------------------------------------------------------
@@ -503,17 +590,24 @@ private:
     std::wstring FreshName() {
         const std::wstring n = std::to_wstring(++m_fileNumber);
         switch (m_dice.Below(8)) {
-        case 0: return L"palette" + n;  // no extension: none may be added
-        case 1: return L"my colours " + n + L".h";
-        case 6: return L"100% %1 %s %n " + n + L".h";  // the error box puts the name in for %1
-        case 2: return L"Farb\u00e4nderung " + n + L".h";
-        case 3: return L"c" + n + L".txt";
+        case 0:
+            return L"palette" + n; // no extension: none may be added
+        case 1:
+            return L"my colours " + n + L".h";
+        case 6:
+            return L"100% %1 %s %n " + n + L".h"; // the error box puts the name in for %1
+        case 2:
+            return L"Farb\u00e4nderung " + n + L".h";
+        case 3:
+            return L"c" + n + L".txt";
         case 4: {
             std::wstring name;
-            for (int i = 1 + m_dice.Below(12); i > 0; --i) name += AnyCharacter(m_dice, true);
+            for (int i = 1 + m_dice.Below(12); i > 0; --i)
+                name += AnyCharacter(m_dice, true);
             return name + L" " + n + L".h";
         }
-        default: return L"colors" + n + L".h";
+        default:
+            return L"colors" + n + L".h";
         }
     }
 
@@ -524,10 +618,12 @@ private:
             {L"\u0141\u00f3d\u017a", L"\u6771\u4eac", L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1",
              L"\u041c\u043e\u0441\u043a\u0432\u0430", L""});
         if (folder.empty())
-            for (int i = 1 + m_dice.Below(8); i > 0; --i) folder += AnyCharacter(m_dice, true);
+            for (int i = 1 + m_dice.Below(8); i > 0; --i)
+                folder += AnyCharacter(m_dice, true);
         MakeFolder(folder);
         const std::wstring lookAlike = AsShown(folder);
-        if (lookAlike != folder && lookAlike.find(L'?') == std::wstring::npos) MakeFolder(lookAlike);
+        if (lookAlike != folder && lookAlike.find(L'?') == std::wstring::npos)
+            MakeFolder(lookAlike);
         return folder;
     }
 
@@ -536,7 +632,7 @@ private:
     std::wstring LongPathName() {
         const size_t length = 250 + m_dice.Below(kLongestPath - 250 + 1);
         const std::wstring n = std::to_wstring(++m_fileNumber);
-        const size_t rest = length - m_folder.size() - 1;  // below the program's folder
+        const size_t rest = length - m_folder.size() - 1; // below the program's folder
         const size_t folderLength = rest / 2;
         std::wstring folder = L"long folder " + n + L" ";
         folder.resize(folderLength, L'f');
@@ -547,8 +643,10 @@ private:
     }
 
     void MakeFolder(const std::wstring& name) {
-        if (m_folders.count(name)) return;
-        EXPECT_TRUE(CreateDirectoryW(Long(Path(name)).c_str(), nullptr)) << "cannot make " << Utf8(name);
+        if (m_folders.count(name))
+            return;
+        EXPECT_TRUE(CreateDirectoryW(Long(Path(name)).c_str(), nullptr))
+            << "cannot make " << Utf8(name);
         m_folders.insert(name);
     }
 
@@ -558,12 +656,16 @@ private:
     std::wstring ExistingName(bool readOnly) {
         std::vector<std::wstring> candidates;
         for (const auto& [name, state] : m_files)
-            if (state.readOnly == readOnly && Path(name).size() < MAX_PATH) candidates.push_back(name);
-        if (!candidates.empty() && m_dice.Percent(60)) return candidates[m_dice.Below(candidates.size())];
-        const std::wstring name = (readOnly ? L"locked" : L"old") + std::to_wstring(++m_fileNumber) + L".h";
+            if (state.readOnly == readOnly && Path(name).size() < MAX_PATH)
+                candidates.push_back(name);
+        if (!candidates.empty() && m_dice.Percent(60))
+            return candidates[m_dice.Below(candidates.size())];
+        const std::wstring name =
+            (readOnly ? L"locked" : L"old") + std::to_wstring(++m_fileNumber) + L".h";
         const std::string old = "old bytes " + std::to_string(m_fileNumber) + "\r\n";
         WriteFileW(Path(name), old);
-        if (readOnly) SetReadOnly(Utf8(Path(name)), true);
+        if (readOnly)
+            SetReadOnly(Utf8(Path(name)), true);
         m_files[name] = {old, readOnly};
         return name;
     }
@@ -571,12 +673,21 @@ private:
     void Save(Target target) {
         std::wstring name;
         bool typeFullPath = m_dice.Percent(50);
-        std::vector<const wchar_t*> causes;  // of the error box; none when the save works
+        std::vector<const wchar_t*> causes; // of the error box; none when the save works
         HANDLE held = INVALID_HANDLE_VALUE;
         switch (target) {
-        case Target::NewFile: Count("save new file"); name = FreshName(); break;
-        case Target::Proposed: Count("save proposed colors.h"); name = L"colors.h"; break;
-        case Target::Existing: Count("save over existing file"); name = ExistingName(false); break;
+        case Target::NewFile:
+            Count("save new file");
+            name = FreshName();
+            break;
+        case Target::Proposed:
+            Count("save proposed colors.h");
+            name = L"colors.h";
+            break;
+        case Target::Existing:
+            Count("save over existing file");
+            name = ExistingName(false);
+            break;
         case Target::ReadOnly:
             if (!m_readOnlyWorks) {
                 m_current << "Save to a read-only file skipped: this user writes read-only files";
@@ -595,7 +706,8 @@ private:
                                FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << "cannot hold " << Utf8(name);
             causes = {kSharingViolation};
-            if (readOnly) causes.push_back(kAccessDenied);
+            if (readOnly)
+                causes.push_back(kAccessDenied);
             break;
         }
         case Target::MissingFolder:
@@ -619,11 +731,15 @@ private:
         const bool proposed = target == Target::Proposed && m_dialogInFolder;
         typeFullPath = typeFullPath || !m_dialogInFolder;
         m_current << "Save to \"" << Utf8(name) << "\"" << (exists ? " (exists)" : "")
-                  << (proposed ? " as proposed" : typeFullPath ? " by full path" : " by name") << " ("
-                  << Path(name).size() << " chars)";
+                  << (proposed       ? " as proposed"
+                      : typeFullPath ? " by full path"
+                                     : " by name")
+                  << " (" << Path(name).size() << " chars)";
         const std::wstring typed = proposed ? std::wstring() : typeFullPath ? Path(name) : name;
-        if (SaveFlow(Path(name), typed, exists, causes)) m_files[name] = {m_table.Header(), false};
-        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        if (SaveFlow(Path(name), typed, exists, causes))
+            m_files[name] = {m_table.Header(), false};
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
     }
 
     // The file dialog opens where the program's last confirmed one was, also after a restart
@@ -639,9 +755,11 @@ private:
                   const std::vector<const wchar_t*>& causes) {
         Press(IDC_SAVE);
         HWND fileDialog = NewDialog(nullptr);
-        if (!fileDialog) return false;
+        if (!fileDialog)
+            return false;
         EXPECT_EQ(GetText(Child(fileDialog, kFileNameEdit)), L"colors.h");
-        if (!typed.empty()) SetEditText(Child(fileDialog, kFileNameEdit), typed);
+        if (!typed.empty())
+            SetEditText(Child(fileDialog, kFileNameEdit), typed);
         if (m_dice.Percent(40)) {
             m_current << ", Enter";
             FocusAndEnter(fileDialog, kFileNameEdit);
@@ -650,13 +768,18 @@ private:
         }
         if (exists) {
             HWND question = NewDialog(nullptr, {fileDialog});
-            if (!question) return false;
+            if (!question)
+                return false;
             // The system's question, in the system's language: Yes and No.
             std::vector<int> buttons;
-            for (const Control& button : MessageBoxButtons(question)) buttons.push_back(button.id);
+            for (const Control& button : MessageBoxButtons(question))
+                buttons.push_back(button.id);
             EXPECT_EQ(buttons, (std::vector<int>{IDYES, IDNO})) << Utf8(MessageBoxText(question));
             switch (m_dice.Below(4)) {
-            case 0: m_current << ", replace? Enter (yes)"; PressKey(question, VK_RETURN); break;
+            case 0:
+                m_current << ", replace? Enter (yes)";
+                PressKey(question, VK_RETURN);
+                break;
             case 1: {
                 m_current << ", replace? no";
                 m_dialogInFolder = false;
@@ -667,21 +790,27 @@ private:
                 Cancel(fileDialog, way);
                 return false;
             }
-            default: m_current << ", replace? yes"; Click(question, IDYES); break;
+            default:
+                m_current << ", replace? yes";
+                Click(question, IDYES);
+                break;
             }
             WaitUntilGone(question);
         }
         DialogReturned(path);
         if (!causes.empty()) {
             HWND box = NewDialog(kMainCaption);
-            if (!box) return false;
+            if (!box)
+                return false;
             const std::wstring text = MessageBoxText(box);
             m_current << ", error box";
             EXPECT_NE(text.find(path), std::wstring::npos)
                 << "the error does not name " << Utf8(path) << ": " << Utf8(text);
             bool named = false;
-            for (const wchar_t* cause : causes) named = named || text.find(cause) != std::wstring::npos;
-            EXPECT_TRUE(named) << "the error does not say \"" << Utf8(causes[0]) << "\": " << Utf8(text);
+            for (const wchar_t* cause : causes)
+                named = named || text.find(cause) != std::wstring::npos;
+            EXPECT_TRUE(named) << "the error does not say \"" << Utf8(causes[0])
+                               << "\": " << Utf8(text);
             EXPECT_EQ(Owner(box), m_app->MainDialog());
             CloseMessageBox(box);
             WaitUntilGone(fileDialog);
@@ -705,21 +834,26 @@ private:
         Count("save on a full disk");
         // A new folder each time: the last one may still be the program's current folder,
         // which cannot be removed.
-        const std::wstring folder = m_smallDisk + L"\\random-use-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+        const std::wstring folder = m_smallDisk + L"\\random-use-" +
+                                    std::to_wstring(GetCurrentProcessId()) + L"-" +
                                     std::to_wstring(++m_fileNumber);
-        ASSERT_TRUE(CreateDirectoryW(Long(folder).c_str(), nullptr)) << "cannot make " << Utf8(folder);
+        ASSERT_TRUE(CreateDirectoryW(Long(folder).c_str(), nullptr))
+            << "cannot make " << Utf8(folder);
         const std::wstring path = folder + L"\\old.h";
         const std::string old = "old bytes on a small disk\r\n";
         WriteFileW(path, old);
         FillDisk(folder + L"\\filler");
         const std::string header = m_table.Header();
-        m_current << "Save over " << Utf8(path) << " on a full disk, " << m_table.entries.size() << " entries";
-        const bool saved = SaveFlow(path, path, true, header.empty() ? std::vector<const wchar_t*>{}
-                                                                     : std::vector<const wchar_t*>{kDiskFull});
+        m_current << "Save over " << Utf8(path) << " on a full disk, " << m_table.entries.size()
+                  << " entries";
+        const bool saved = SaveFlow(path, path, true,
+                                    header.empty() ? std::vector<const wchar_t*>{}
+                                                   : std::vector<const wchar_t*>{kDiskFull});
         std::string bytes;
         EXPECT_TRUE(ReadFileW(path, bytes)) << "cannot read " << Utf8(path);
         EXPECT_EQ(bytes, saved ? header : old) << "in " << Utf8(path);
-        EXPECT_EQ(FolderContents(folder), (std::set<std::wstring>{L"old.h", L"filler"})) << "a file was left";
+        EXPECT_EQ(FolderContents(folder), (std::set<std::wstring>{L"old.h", L"filler"}))
+            << "a file was left";
         RemoveAll(folder);
     }
 
@@ -728,19 +862,23 @@ private:
     void SecondInstance() {
         Count("second instance");
         Tintora second(L"", m_folder);
-        if (!second.MainDialog()) return;
+        if (!second.MainDialog())
+            return;
         Table table;
-        const int colours = 1 + m_dice.Below(3);
-        m_current << "second instance: " << colours << " colours";
-        for (int i = 0; i < colours && !::testing::Test::HasFailure(); ++i) {
+        const int colors = 1 + m_dice.Below(3);
+        m_current << "second instance: " << colors << " colours";
+        for (int i = 0; i < colors && !::testing::Test::HasFailure(); ++i) {
             HWND colorDialog = OpenColorDialog(second);
-            if (!colorDialog) return;
-            const Rgb rgb = RandomColour();
+            if (!colorDialog)
+                return;
+            const Rgb rgb = RandomColor();
             EnterRgb(colorDialog, rgb);
             HWND nameDialog = ConfirmColor(second, colorDialog);
-            if (!nameDialog) return;
+            if (!nameDialog)
+                return;
             const std::wstring name = RandomName();
-            if (!name.empty()) SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
+            if (!name.empty())
+                SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
             WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
             Click(nameDialog, IDOK);
             WaitUntilGone(nameDialog);
@@ -761,7 +899,8 @@ private:
         m_current << "Save";
         Press(IDC_SAVE);
         HWND fileDialog = NewDialog(nullptr);
-        if (!fileDialog) return;
+        if (!fileDialog)
+            return;
         if (m_dice.Percent(50)) {
             const std::wstring typed = Path(FreshName());
             m_current << " typing \"" << Utf8(typed) << "\"";
@@ -779,14 +918,27 @@ private:
         m_current << "about box";
         SysCommand(m_app->MainDialog(), kAboutCommand);
         HWND about = NewDialog(kAboutCaption);
-        if (!about) return;
+        if (!about)
+            return;
         EXPECT_EQ(Owner(about), m_app->MainDialog());
         EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
         switch (m_dice.Below(4)) {
-        case 0: m_current << ", closed with OK"; Click(about, IDOK); break;
-        case 1: m_current << ", closed with Enter"; PressKey(about, VK_RETURN); break;
-        case 2: m_current << ", closed with Esc"; PressKey(about, VK_ESCAPE); break;
-        default: m_current << ", closed with the close box"; Close(about); break;
+        case 0:
+            m_current << ", closed with OK";
+            Click(about, IDOK);
+            break;
+        case 1:
+            m_current << ", closed with Enter";
+            PressKey(about, VK_RETURN);
+            break;
+        case 2:
+            m_current << ", closed with Esc";
+            PressKey(about, VK_ESCAPE);
+            break;
+        default:
+            m_current << ", closed with the close box";
+            Close(about);
+            break;
         }
         WaitUntilGone(about);
     }
@@ -801,7 +953,8 @@ private:
         m_current << "key " << key << " in the list";
         PressKey(list, key);
         if (!m_table.entries.empty()) {
-            EXPECT_TRUE(WaitUntil([&] { return ListSelection(list) != LB_ERR; })) << "the key selected nothing";
+            EXPECT_TRUE(WaitUntil([&] { return ListSelection(list) != LB_ERR; }))
+                << "the key selected nothing";
         }
     }
 
@@ -816,12 +969,25 @@ private:
             FocusAndEnter(main, id);
             break;
         }
-        case 1: m_current << "Esc in the main dialog"; PressKey(main, VK_ESCAPE); break;
-        case 2: m_current << "close box of the main dialog"; Close(main); break;
-        case 3: m_current << "OK in the main dialog"; Click(main, IDOK); break;
-        default: m_current << "Abbrechen in the main dialog"; Click(main, IDCANCEL); break;
+        case 1:
+            m_current << "Esc in the main dialog";
+            PressKey(main, VK_ESCAPE);
+            break;
+        case 2:
+            m_current << "close box of the main dialog";
+            Close(main);
+            break;
+        case 3:
+            m_current << "OK in the main dialog";
+            Click(main, IDOK);
+            break;
+        default:
+            m_current << "Abbrechen in the main dialog";
+            Click(main, IDCANCEL);
+            break;
         }
-        if (!m_app->WaitForExit()) return;
+        if (!m_app->WaitForExit())
+            return;
         m_current << ", program ended, restarted";
         Start();
     }
@@ -829,7 +995,8 @@ private:
     // ---- checks after every action -------------------------------------------------------
 
     void CheckState() {
-        ASSERT_TRUE(m_app->IsRunning()) << "the program ended (exit code " << m_app->ExitCode() << ")";
+        ASSERT_TRUE(m_app->IsRunning())
+            << "the program ended (exit code " << m_app->ExitCode() << ")";
         HWND main = m_app->MainDialog();
         EXPECT_TRUE(WaitUntil([&] {
             const auto dialogs = TopLevelDialogs(m_app->Pid());
@@ -838,15 +1005,19 @@ private:
         EXPECT_EQ(ListLines(*m_app), m_table.Lines());
 
         std::set<std::wstring> expected = m_folders;
-        for (const auto& [name, state] : m_files) expected.insert(name);
+        for (const auto& [name, state] : m_files)
+            expected.insert(name);
         const std::set<std::wstring> onDisk = FolderContents(m_folder);
         if (onDisk != expected) {
             std::string extra, missing;
             for (const std::wstring& name : onDisk)
-                if (!expected.count(name)) extra += " \"" + Utf8(name) + "\"";
+                if (!expected.count(name))
+                    extra += " \"" + Utf8(name) + "\"";
             for (const std::wstring& name : expected)
-                if (!onDisk.count(name)) missing += " \"" + Utf8(name) + "\"";
-            ADD_FAILURE() << "files appeared or vanished; not expected:" << extra << "; missing:" << missing;
+                if (!onDisk.count(name))
+                    missing += " \"" + Utf8(name) + "\"";
+            ADD_FAILURE() << "files appeared or vanished; not expected:" << extra
+                          << "; missing:" << missing;
         }
         for (const auto& [name, state] : m_files) {
             std::string bytes;
@@ -861,9 +1032,9 @@ private:
     std::unique_ptr<AppProcess> m_app;
     Table m_table;
     std::wstring m_smallDisk;
-    bool m_dialogInFolder = true;  // the file dialog opens in m_folder, the program's own folder
-    std::map<std::wstring, FileState> m_files;  // by path below m_folder
-    std::set<std::wstring> m_folders;           // made by the test, below m_folder
+    bool m_dialogInFolder = true; // the file dialog opens in m_folder, the program's own folder
+    std::map<std::wstring, FileState> m_files; // by path below m_folder
+    std::set<std::wstring> m_folders;          // made by the test, below m_folder
     int m_fileNumber = 0;
     std::ostringstream m_current;
     std::vector<std::string> m_log;
@@ -885,20 +1056,26 @@ TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
 
     const auto start = std::chrono::steady_clock::now();
     int done = 0;
-    while (done < actions && run.Step(done + 1)) ++done;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (done < actions && run.Step(done + 1))
+        ++done;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::ostringstream summary;
-    summary << (HasFailure() ? "FAILED in action #" + std::to_string(done + 1) : std::string("passed"))
+    summary << (HasFailure() ? "FAILED in action #" + std::to_string(done + 1)
+                             : std::string("passed"))
             << ": seed " << seed << ", " << done << " of " << actions << " actions passed in "
-            << static_cast<int>(seconds) << " s" << (readOnlyWorks ? "" : ", read-only cases skipped")
-            << "\n";
-    for (const auto& [what, n] : run.Counts()) summary << "  " << what << ": " << n << "\n";
+            << static_cast<int>(seconds) << " s"
+            << (readOnlyWorks ? "" : ", read-only cases skipped") << "\n";
+    for (const auto& [what, n] : run.Counts())
+        summary << "  " << what << ": " << n << "\n";
     std::cout << summary.str();
     if (HasFailure()) {
         Screenshot("random-use-failure", run.Pid());
-        std::cout << "action log (replay with TINTORA_SEED=" << seed << " TINTORA_ACTIONS=" << actions << "):\n";
-        for (const std::string& line : run.Log()) std::cout << "  " << line << "\n";
+        std::cout << "action log (replay with TINTORA_SEED=" << seed
+                  << " TINTORA_ACTIONS=" << actions << "):\n";
+        for (const std::string& line : run.Log())
+            std::cout << "  " << line << "\n";
     }
 }
 

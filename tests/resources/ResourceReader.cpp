@@ -123,7 +123,7 @@ VersionNode ReadVersionNode(Reader& r) {
     return node;
 }
 
-}  // namespace
+} // namespace
 
 std::u16string VersionNode::Text() const {
     std::u16string text;
@@ -192,4 +192,4 @@ VersionNode ParseVersionInfo(const void* data, std::size_t size) {
     return ReadVersionNode(r);
 }
 
-}  // namespace res
+} // namespace res

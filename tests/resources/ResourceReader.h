@@ -21,11 +21,11 @@ struct NameOrOrdinal {
 };
 
 struct DialogControl {
-    std::uint32_t helpId = 0;   // extended templates only
+    std::uint32_t helpId = 0; // extended templates only
     std::uint32_t exStyle = 0;
     std::uint32_t style = 0;
     std::int16_t x = 0, y = 0, cx = 0, cy = 0;
-    std::int32_t id = 0;        // plain templates store 16 bits, sign-extended here
+    std::int32_t id = 0; // plain templates store 16 bits, sign-extended here
     NameOrOrdinal windowClass;
     NameOrOrdinal text;
     std::uint16_t creationDataSize = 0;
@@ -33,23 +33,23 @@ struct DialogControl {
 
 struct DialogTemplate {
     bool extended = false;
-    std::uint16_t dlgVer = 0;      // extended only
-    std::uint16_t signature = 0;   // extended only
-    std::uint32_t helpId = 0;      // extended only
+    std::uint16_t dlgVer = 0;    // extended only
+    std::uint16_t signature = 0; // extended only
+    std::uint32_t helpId = 0;    // extended only
     std::uint32_t exStyle = 0;
     std::uint32_t style = 0;
     std::int16_t x = 0, y = 0, cx = 0, cy = 0;
     NameOrOrdinal menu;
     NameOrOrdinal windowClass;
     std::u16string title;
-    bool hasFont = false;          // DS_SETFONT (or DS_SHELLFONT) present
+    bool hasFont = false; // DS_SETFONT (or DS_SHELLFONT) present
     std::uint16_t pointSize = 0;
-    std::uint16_t weight = 0;      // extended only
-    std::uint8_t italic = 0;       // extended only
-    std::uint8_t charset = 0;      // extended only
+    std::uint16_t weight = 0; // extended only
+    std::uint8_t italic = 0;  // extended only
+    std::uint8_t charset = 0; // extended only
     std::u16string typeface;
     std::vector<DialogControl> controls;
-    std::size_t bytesUsed = 0;     // end of the last control, unpadded
+    std::size_t bytesUsed = 0; // end of the last control, unpadded
 };
 
 DialogTemplate ParseDialogTemplate(const void* data, std::size_t size);
@@ -73,4 +73,4 @@ struct VersionNode {
 
 VersionNode ParseVersionInfo(const void* data, std::size_t size);
 
-}  // namespace res
+} // namespace res

@@ -25,9 +25,11 @@
 
 namespace {
 
-constexpr WORD kGerman = 0x0407;  // German (Germany)
+constexpr WORD kGerman = 0x0407; // German (Germany)
 
-const char* ProgramPath() { return std::getenv("TINTORA_EXE"); }
+const char* ProgramPath() {
+    return std::getenv("TINTORA_EXE");
+}
 
 HMODULE LoadAsData(const char* path) {
     return path ? LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
@@ -79,8 +81,8 @@ constexpr std::uint16_t kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kLis
 struct ExpectedControl {
     std::int32_t id;
     std::uint16_t classAtom;
-    const char16_t* text;       // nullptr: any non-empty text
-    std::uint16_t textOrdinal;  // non-zero: the text is this resource number
+    const char16_t* text;      // nullptr: any non-empty text
+    std::uint16_t textOrdinal; // non-zero: the text is this resource number
     std::int16_t x, y, cx, cy;
     std::uint32_t style;
 };
@@ -99,11 +101,26 @@ struct ExpectedDialog {
     std::vector<ExpectedControl> controls;
 };
 
-void PrintTo(const ExpectedDialog& dialog, std::ostream* os) { *os << dialog.name; }
+void PrintTo(const ExpectedDialog& dialog, std::ostream* os) {
+    *os << dialog.name;
+}
 
 const ExpectedDialog kDialogs[] = {
-    {"Main", 102, true, 0x90C800C0, 0x00040000, 0, 0, 207, 215, u"Tintora",
-     8, u"MS Sans Serif", 0, 0, 1,
+    {"Main",
+     102,
+     true,
+     0x90C800C0,
+     0x00040000,
+     0,
+     0,
+     207,
+     215,
+     u"Tintora",
+     8,
+     u"MS Sans Serif",
+     0,
+     0,
+     1,
      {
          {1, kButton, u"OK", 0, 145, 10, 50, 14, 0x50010001},
          {2, kButton, u"Abbrechen", 0, 145, 26, 50, 14, 0x50010000},
@@ -111,16 +128,42 @@ const ExpectedDialog kDialogs[] = {
          {1001, kListBox, u"", 0, 10, 10, 125, 195, 0x50A10103},
          {1003, kButton, u"Save", 0, 145, 73, 50, 15, 0x50010000},
      }},
-    {"ColorName", 129, false, 0x80C800C0, 0, 0, 0, 254, 50, u"Dialog",
-     8, u"MS Sans Serif", 0, 0, 0,
+    {"ColorName",
+     129,
+     false,
+     0x80C800C0,
+     0,
+     0,
+     0,
+     254,
+     50,
+     u"Dialog",
+     8,
+     u"MS Sans Serif",
+     0,
+     0,
+     0,
      {
          {1, kButton, u"OK", 0, 197, 7, 50, 14, 0x50010001},
          {2, kButton, u"Abbrechen", 0, 197, 24, 50, 14, 0x50010000},
          {-1, kStatic, u"Farbname:", 0, 7, 14, 35, 10, 0x50020000},
          {1002, kEdit, u"", 0, 52, 14, 127, 13, 0x50810080},
      }},
-    {"Info", 100, false, 0x80C800C0, 0, 0, 0, 235, 55, u"Info \u00fcber Tintora",
-     8, u"MS Sans Serif", 0, 0, 0,
+    {"Info",
+     100,
+     false,
+     0x80C800C0,
+     0,
+     0,
+     0,
+     235,
+     55,
+     u"Info \u00fcber Tintora",
+     8,
+     u"MS Sans Serif",
+     0,
+     0,
+     0,
      {
          {-1, kStatic, u"", 128, 11, 17, 20, 20, 0x50000003},
          {-1, kStatic, u"Tintora Version 1.0", 0, 40, 10, 119, 8, 0x50020080},
@@ -230,7 +273,7 @@ TEST_F(ProgramResources, StringsKeepTheirUmlauts) {
         UINT id;
         const char16_t* text;
     } cases[] = {
-        {101, u"Inf&o \u00fcber Tintora..."},  // the system menu's item of the about box
+        {101, u"Inf&o \u00fcber Tintora..."}, // the system menu's item of the about box
         {0xF001, u"Nicht gen\u00fcgend Arbeitsspeicher."},
         {0xF023, u"%1 enth\u00e4lt einen ung\u00fcltigen Pfad."},
         {0xF025, u"Zugriff auf %1 wurde verweigert."},
@@ -258,11 +301,13 @@ struct ExpectedIcon {
     WORD id;
     BYTE size;
     DWORD bytes;
-    DWORD colourBytes;
+    DWORD colorBytes;
     DWORD maskBytes;
 };
 
-void PrintTo(const ExpectedIcon& icon, std::ostream* os) { *os << "icon " << icon.id; }
+void PrintTo(const ExpectedIcon& icon, std::ostream* os) {
+    *os << "icon " << icon.id;
+}
 
 const ExpectedIcon kIcons[] = {
     {1, 32, 744, 512, 128},
@@ -274,8 +319,8 @@ TEST_F(ProgramResources, IconGroupDirectory) {
     ASSERT_EQ(dir.size(), 34u);
     WORD header[3];
     std::memcpy(header, dir.data(), sizeof header);
-    EXPECT_EQ(header[0], 0);  // reserved
-    EXPECT_EQ(header[1], 1);  // icon
+    EXPECT_EQ(header[0], 0); // reserved
+    EXPECT_EQ(header[1], 1); // icon
     ASSERT_EQ(header[2], 2);
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i + 1));
@@ -311,7 +356,7 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
     const ExpectedIcon& want = GetParam();
     const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
     ASSERT_EQ(image.size(), want.bytes);
-    ASSERT_EQ(image.size(), 40u + 64u + want.colourBytes + want.maskBytes);
+    ASSERT_EQ(image.size(), 40u + 64u + want.colorBytes + want.maskBytes);
 
     BITMAPINFOHEADER h;
     std::memcpy(&h, image.data(), sizeof h);
@@ -321,7 +366,7 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
     EXPECT_EQ(h.biPlanes, 1);
     EXPECT_EQ(h.biBitCount, 4);
     EXPECT_EQ(h.biCompression, static_cast<DWORD>(BI_RGB));
-    EXPECT_EQ(h.biSizeImage, want.colourBytes);
+    EXPECT_EQ(h.biSizeImage, want.colorBytes);
     EXPECT_EQ(h.biXPelsPerMeter, 0);
     EXPECT_EQ(h.biYPelsPerMeter, 0);
     EXPECT_EQ(h.biClrUsed, 0u);
@@ -329,30 +374,31 @@ TEST_P(IconImageTest, HeaderPaletteAndOpaqueMask) {
 
     // Blue, green, red, 0 each, in the usual order of the 16 standard colours.
     const std::uint8_t palette[16][4] = {
-        {0, 0, 0, 0},       {0, 0, 128, 0},     {0, 128, 0, 0},   {0, 128, 128, 0},
-        {128, 0, 0, 0},     {128, 0, 128, 0},   {128, 128, 0, 0}, {192, 192, 192, 0},
-        {128, 128, 128, 0}, {0, 0, 255, 0},     {0, 255, 0, 0},   {0, 255, 255, 0},
-        {255, 0, 0, 0},     {255, 0, 255, 0},   {255, 255, 0, 0}, {255, 255, 255, 0},
+        {0, 0, 0, 0},       {0, 0, 128, 0},   {0, 128, 0, 0},   {0, 128, 128, 0},
+        {128, 0, 0, 0},     {128, 0, 128, 0}, {128, 128, 0, 0}, {192, 192, 192, 0},
+        {128, 128, 128, 0}, {0, 0, 255, 0},   {0, 255, 0, 0},   {0, 255, 255, 0},
+        {255, 0, 0, 0},     {255, 0, 255, 0}, {255, 255, 0, 0}, {255, 255, 255, 0},
     };
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(0, std::memcmp(image.data() + 40 + 4 * i, palette[i], 4)) << "palette entry " << i;
+        EXPECT_EQ(0, std::memcmp(image.data() + 40 + 4 * i, palette[i], 4))
+            << "palette entry " << i;
 
-    const auto mask = image.begin() + 40 + 64 + want.colourBytes;
+    const auto mask = image.begin() + 40 + 64 + want.colorBytes;
     EXPECT_TRUE(std::all_of(mask, image.end(), [](std::uint8_t b) { return b == 0; }))
         << "a mask bit is set: that pixel would be transparent";
 }
 
 // A palette with colour dots, not a blank square.
-TEST_P(IconImageTest, PictureUsesSeveralColours) {
+TEST_P(IconImageTest, PictureUsesSeveralColors) {
     const ExpectedIcon& want = GetParam();
     const auto image = Bytes(RT_ICON, MAKEINTRESOURCEA(want.id));
     ASSERT_EQ(image.size(), want.bytes);
-    std::set<int> colours;
-    for (DWORD i = 0; i < want.colourBytes; ++i) {
-        colours.insert(image[104 + i] >> 4);
-        colours.insert(image[104 + i] & 0xF);
+    std::set<int> colors;
+    for (DWORD i = 0; i < want.colorBytes; ++i) {
+        colors.insert(image[104 + i] >> 4);
+        colors.insert(image[104 + i] & 0xF);
     }
-    EXPECT_GE(colours.size(), 6u);
+    EXPECT_GE(colors.size(), 6u);
 }
 
 TEST_P(IconImageTest, SystemBuildsAnIconFromIt) {
@@ -364,25 +410,23 @@ TEST_P(IconImageTest, SystemBuildsAnIconFromIt) {
     ASSERT_NE(icon, nullptr);
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP colour{};
-    ASSERT_TRUE(GetObject(info.hbmColor, sizeof colour, &colour));
-    EXPECT_EQ(colour.bmWidth, want.size);
-    EXPECT_EQ(colour.bmHeight, want.size);
+    BITMAP color{};
+    ASSERT_TRUE(GetObject(info.hbmColor, sizeof color, &color));
+    EXPECT_EQ(color.bmWidth, want.size);
+    EXPECT_EQ(color.bmHeight, want.size);
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, IconImageTest, testing::ValuesIn(kIcons),
-                         [](const auto& info) {
-                             return "Size" + std::to_string(info.param.size);
-                         });
+                         [](const auto& info) { return "Size" + std::to_string(info.param.size); });
 
 // ---------------------------------------------------------------- version
 
 const struct {
     const char16_t* key;
-    const char16_t* value;  // nullptr: any non-empty text
+    const char16_t* value; // nullptr: any non-empty text
 } kVersionStrings[] = {
     {u"CompanyName", u""},
     {u"FileDescription", u"MFC-Anwendung Tintora"},
@@ -526,7 +570,9 @@ protected:
     std::vector<xml::Element> m_elements;
 };
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
 
 constexpr wchar_t kAsmV1[] = L"urn:schemas-microsoft-com:asm.v1";
 constexpr wchar_t kAsmV3[] = L"urn:schemas-microsoft-com:asm.v3";
@@ -542,15 +588,23 @@ const struct {
 } kManifestSettings[] = {
     {L"assembly", kAsmV1, {{L"manifestVersion", L"1.0"}}, nullptr},
     // Without it a save into Program Files lands in the VirtualStore instead of failing.
-    {L"assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel", kAsmV3,
-     {{L"level", L"asInvoker"}, {L"uiAccess", L"false"}}, nullptr},
+    {L"assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel",
+     kAsmV3,
+     {{L"level", L"asInvoker"}, {L"uiAccess", L"false"}},
+     nullptr},
     {L"assembly/application/windowsSettings/dpiAware", kSettings2005, {}, L"true/pm"},
-    {L"assembly/application/windowsSettings/dpiAwareness", kSettings2016, {},
+    {L"assembly/application/windowsSettings/dpiAwareness",
+     kSettings2016,
+     {},
      L"PerMonitorV2, PerMonitor"},
     {L"assembly/application/windowsSettings/longPathAware", kSettings2016, {}, L"true"},
-    {L"assembly/dependency/dependentAssembly/assemblyIdentity", kAsmV1,
-     {{L"type", L"win32"}, {L"name", L"Microsoft.Windows.Common-Controls"}, {L"version", L"6.0.0.0"},
-      {L"publicKeyToken", L"6595b64144ccf1df"}, {L"language", L"*"}},
+    {L"assembly/dependency/dependentAssembly/assemblyIdentity",
+     kAsmV1,
+     {{L"type", L"win32"},
+      {L"name", L"Microsoft.Windows.Common-Controls"},
+      {L"version", L"6.0.0.0"},
+      {L"publicKeyToken", L"6595b64144ccf1df"},
+      {L"language", L"*"}},
      nullptr},
 };
 
@@ -568,9 +622,12 @@ std::string ManifestArchitectureOf(const char* exe) {
     if (!file || dos.e_magic != IMAGE_DOS_SIGNATURE || signature != IMAGE_NT_SIGNATURE)
         return "(not a program file)";
     switch (header.Machine) {
-    case IMAGE_FILE_MACHINE_I386: return "x86";
-    case IMAGE_FILE_MACHINE_AMD64: return "amd64";
-    default: return "(machine " + std::to_string(header.Machine) + ")";
+    case IMAGE_FILE_MACHINE_I386:
+        return "x86";
+    case IMAGE_FILE_MACHINE_AMD64:
+        return "amd64";
+    default:
+        return "(machine " + std::to_string(header.Machine) + ")";
     }
 }
 
@@ -593,16 +650,17 @@ TEST_F(ManifestTest, HoldsEachSettingOnceWhereWindowsLooksForIt) {
 
 TEST_F(ManifestTest, DeclaresEveryWindowsFromVistaTo11) {
     const std::set<std::wstring> expected = {
-        L"{e2011457-1546-43c5-a5fe-008deee3d3f0}",  // Vista
-        L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // 7
-        L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
-        L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
-        L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
+        L"{e2011457-1546-43c5-a5fe-008deee3d3f0}", // Vista
+        L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", // 7
+        L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", // 8
+        L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}", // 8.1
+        L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", // 10 and 11
     };
     std::set<std::wstring> declared;
     for (const xml::Element& e : At(L"assembly/compatibility/application/supportedOS")) {
         EXPECT_EQ(Narrow(e.nameSpace), "urn:schemas-microsoft-com:compatibility.v1");
-        EXPECT_TRUE(declared.insert(e.attributes.count(L"Id") ? e.attributes.at(L"Id") : L"").second)
+        EXPECT_TRUE(
+            declared.insert(e.attributes.count(L"Id") ? e.attributes.at(L"Id") : L"").second)
             << "declared twice";
     }
     EXPECT_EQ(declared, expected);
@@ -620,8 +678,8 @@ TEST_F(ManifestTest, NamesTheProgramInItsOwnVersion) {
 // With another architecture Windows refuses to start the exe, or leaves Common Controls 6 out.
 TEST_F(ManifestTest, NamesTheArchitectureOfItsExe) {
     const std::string machine = ManifestArchitectureOf(ProgramPath());
-    for (const wchar_t* path :
-         {L"assembly/assemblyIdentity", L"assembly/dependency/dependentAssembly/assemblyIdentity"}) {
+    for (const wchar_t* path : {L"assembly/assemblyIdentity",
+                                L"assembly/dependency/dependentAssembly/assemblyIdentity"}) {
         SCOPED_TRACE(Narrow(path));
         const std::vector<xml::Element> identity = At(path);
         ASSERT_EQ(identity.size(), 1u);
@@ -673,9 +731,9 @@ TEST_F(ProgramResources, EveryResourceIsGermanOnly) {
 
     // The program's own resources and the platform's two string blocks.
     const std::pair<std::string, std::string> expected[] = {
-        {"#5", "#100"},   {"#5", "#102"},   {"#5", "#129"},  {"#3", "#1"},   {"#3", "#2"},
-        {"#14", "#128"},  {"#6", "#7"},     {"#16", "#1"},   {"#6", "#3841"}, {"#6", "#3843"},
-        {"#24", "#1"},
+        {"#5", "#100"},  {"#5", "#102"},  {"#5", "#129"}, {"#3", "#1"},
+        {"#3", "#2"},    {"#14", "#128"}, {"#6", "#7"},   {"#16", "#1"},
+        {"#6", "#3841"}, {"#6", "#3843"}, {"#24", "#1"},
     };
     for (const auto& key : expected)
         EXPECT_EQ(found.count(key), 1u) << "missing type " << key.first << " name " << key.second;
@@ -687,7 +745,9 @@ TEST_F(ProgramResources, EveryResourceIsGermanOnly) {
 
 // ---------------------------------------------------------------- the other flavour
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // The 32-bit and the 64-bit exe are one program: the same resources, byte for byte, but for
 // the architecture that the manifest names.
@@ -696,22 +756,28 @@ TEST(FlavourResources, MatchTheOtherFlavours) {
     if (!otherPath)
         GTEST_SKIP() << "TINTORA_OTHER_EXE is not set";
     const HMODULE other = LoadAsData(otherPath);
-    ASSERT_NE(Program(), nullptr) << "cannot load " << (ProgramPath() ? ProgramPath() : "TINTORA_EXE");
-    ASSERT_NE(other, nullptr) << "cannot load " << otherPath << " as a data file (is that flavour built?)";
+    ASSERT_NE(Program(), nullptr) << "cannot load "
+                                  << (ProgramPath() ? ProgramPath() : "TINTORA_EXE");
+    ASSERT_NE(other, nullptr) << "cannot load " << otherPath
+                              << " as a data file (is that flavour built?)";
 
     Languages ours, theirs;
     ASSERT_TRUE(EnumResourceTypesA(Program(), CollectType, reinterpret_cast<LONG_PTR>(&ours)));
     ASSERT_TRUE(EnumResourceTypesA(other, CollectType, reinterpret_cast<LONG_PTR>(&theirs)));
     EXPECT_EQ(ours, theirs);
 
-    const std::string ourArchitecture = "processorArchitecture=\"" + ManifestArchitectureOf(ProgramPath()) + "\"";
-    const std::string theirArchitecture = "processorArchitecture=\"" + ManifestArchitectureOf(otherPath) + "\"";
+    const std::string ourArchitecture =
+        "processorArchitecture=\"" + ManifestArchitectureOf(ProgramPath()) + "\"";
+    const std::string theirArchitecture =
+        "processorArchitecture=\"" + ManifestArchitectureOf(otherPath) + "\"";
     ASSERT_NE(ourArchitecture, theirArchitecture) << "both exes are of one architecture";
     for (const auto& [key, languages] : ours) {
         for (const WORD language : languages) {
             SCOPED_TRACE("type " + key.first + " name " + key.second);
-            std::string mine = Text(ResourceBytes(Program(), key.first.c_str(), key.second.c_str(), language));
-            const std::string others = Text(ResourceBytes(other, key.first.c_str(), key.second.c_str(), language));
+            std::string mine =
+                Text(ResourceBytes(Program(), key.first.c_str(), key.second.c_str(), language));
+            const std::string others =
+                Text(ResourceBytes(other, key.first.c_str(), key.second.c_str(), language));
             ASSERT_FALSE(mine.empty());
             if (key.first == "#24") {
                 for (size_t at = mine.find(ourArchitecture); at != std::string::npos;
@@ -724,4 +790,4 @@ TEST(FlavourResources, MatchTheOtherFlavours) {
     FreeLibrary(other);
 }
 
-}  // namespace
+} // namespace

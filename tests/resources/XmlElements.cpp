@@ -1,6 +1,7 @@
 #include "XmlElements.h"
 
-#include <windows.h>
+#include <windows.h> // before the headers that need its types
+
 #include <shlwapi.h>
 #include <xmllite.h>
 
@@ -14,7 +15,8 @@ namespace {
 IXmlReader* CreateReader() {
     using Create = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
     static HMODULE dll = LoadLibraryW(L"xmllite.dll");
-    auto create = dll ? reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(dll, "CreateXmlReader")))
+    auto create = dll ? reinterpret_cast<Create>(
+                            reinterpret_cast<void*>(GetProcAddress(dll, "CreateXmlReader")))
                       : nullptr;
     IXmlReader* reader = nullptr;
     if (!create || FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr)))
@@ -22,14 +24,15 @@ IXmlReader* CreateReader() {
     return reader;
 }
 
-std::wstring Get(HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(LPCWSTR*, UINT*), IXmlReader* reader) {
+std::wstring Get(HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(LPCWSTR*, UINT*),
+                 IXmlReader* reader) {
     LPCWSTR text = nullptr;
     UINT length = 0;
     (reader->*get)(&text, &length);
     return std::wstring(text ? text : L"", length);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Element> ParseElements(const void* data, std::size_t size) {
     IStream* stream = SHCreateMemStream(static_cast<const BYTE*>(data), static_cast<UINT>(size));
@@ -38,7 +41,7 @@ std::vector<Element> ParseElements(const void* data, std::size_t size) {
     reader->SetInput(stream);
 
     std::vector<Element> elements;
-    std::vector<std::size_t> open;  // indexes of the elements enclosing the reader's position
+    std::vector<std::size_t> open; // indexes of the elements enclosing the reader's position
     XmlNodeType type;
     HRESULT hr;
     while ((hr = reader->Read(&type)) == S_OK) {
@@ -48,7 +51,8 @@ std::vector<Element> ParseElements(const void* data, std::size_t size) {
                      Get(&IXmlReader::GetLocalName, reader);
             e.nameSpace = Get(&IXmlReader::GetNamespaceUri, reader);
             const bool empty = reader->IsEmptyElement();
-            for (HRESULT a = reader->MoveToFirstAttribute(); a == S_OK; a = reader->MoveToNextAttribute()) {
+            for (HRESULT a = reader->MoveToFirstAttribute(); a == S_OK;
+                 a = reader->MoveToNextAttribute()) {
                 if (reader->IsDefault())
                     continue;
                 const std::wstring prefix = Get(&IXmlReader::GetPrefix, reader);
@@ -79,4 +83,4 @@ std::vector<Element> ParseElements(const void* data, std::size_t size) {
     return elements;
 }
 
-}  // namespace xml
+} // namespace xml

@@ -7,7 +7,9 @@
 // Expected texts built by hand, never through printf, so a formatting bug cannot hide itself.
 
 // What a "%s" argument shows of a name: its bytes up to the first NUL.
-inline std::string AsCString(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+inline std::string AsCString(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
 
 // A text as a text-mode file holds it: every LF preceded by a CR.
 inline std::string WithCrLf(const std::string& text) {
@@ -31,6 +33,11 @@ inline std::string Hex4(std::uint32_t value) {
     while (reversed.size() < 4)
         reversed += '0';
     return std::string(reversed.rbegin(), reversed.rend());
+}
+
+// A line of the header file as the program writes it, without its line end.
+inline std::string HeaderLine(const std::string& name, std::uint32_t code) {
+    return "#define " + name + "  0x" + Hex4(code);
 }
 
 // A name from fuzz bytes, optionally repeated to reach lengths past any fixed buffer.

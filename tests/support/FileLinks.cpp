@@ -12,11 +12,14 @@
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) { return std::filesystem::u8path(utf8).wstring(); }
+std::wstring Wide(const std::string& utf8) {
+    return std::filesystem::u8path(utf8).wstring();
+}
 
 // Runs a Unix shell command from a Windows program, as Wine can. Wine gives no handle to wait
 // on, so the command leaves a mark when done and this waits for the mark.
-std::string RunUnix(const std::string& command, const std::string& mark, const std::string& unixMark) {
+std::string RunUnix(const std::string& command, const std::string& mark,
+                    const std::string& unixMark) {
     std::wstring line = Wide("/bin/sh -c \"" + command + " && : > '" + unixMark + "'\"");
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -24,7 +27,8 @@ std::string RunUnix(const std::string& command, const std::string& mark, const s
     if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
         return "cannot run " + command;
-    for (int waited = 0; GetFileAttributesW(Wide(mark).c_str()) == INVALID_FILE_ATTRIBUTES; waited += 10) {
+    for (int waited = 0; GetFileAttributesW(Wide(mark).c_str()) == INVALID_FILE_ATTRIBUTES;
+         waited += 10) {
         if (waited > 10000)
             return "no result from " + command;
         Sleep(10);
@@ -36,8 +40,8 @@ std::string RunUnix(const std::string& command, const std::string& mark, const s
 // The Unix path Wine gives a Windows one.
 std::string UnixPathOf(const std::string& path) {
     using ToUnix = char*(CDECL*)(LPCWSTR);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     char* unix = toUnix ? toUnix(Wide(path).c_str()) : nullptr;
     const std::string result = unix ? unix : "";
     if (unix)
@@ -52,7 +56,8 @@ std::string MakeSymbolicLink(const std::string& text, const std::string& link) {
         const std::string unixLink = UnixPathOf(link);
         if (unixLink.empty())
             return "Wine gives no Unix path for " + link;
-        return RunUnix("ln -s '" + text + "' '" + unixLink + "'", link + ".made", unixLink + ".made");
+        return RunUnix("ln -s '" + text + "' '" + unixLink + "'", link + ".made",
+                       unixLink + ".made");
     }
     std::wstring target = Wide(text);
     for (wchar_t& c : target)
@@ -65,7 +70,9 @@ std::string MakeSymbolicLink(const std::string& text, const std::string& link) {
 }
 
 std::string MakeHardLink(const std::string& existing, const std::string& name) {
-    return CreateHardLinkW(Wide(name).c_str(), Wide(existing).c_str(), nullptr) ? "" : "no hard links here";
+    return CreateHardLinkW(Wide(name).c_str(), Wide(existing).c_str(), nullptr)
+               ? ""
+               : "no hard links here";
 }
 
 #else

@@ -1,7 +1,7 @@
 #include "ScratchDir.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -51,7 +51,9 @@ void RemoveTree(const std::wstring& path) {
 
 } // namespace
 
-ScratchDir::~ScratchDir() { RemoveTree(L"\\\\?\\" + fs::u8path(m_path).wstring()); }
+ScratchDir::~ScratchDir() {
+    RemoveTree(L"\\\\?\\" + fs::u8path(m_path).wstring());
+}
 #else
 ScratchDir::~ScratchDir() {
     std::error_code ec;
@@ -62,13 +64,17 @@ ScratchDir::~ScratchDir() {
 }
 #endif
 
-std::string ScratchDir::File(const std::string& name) const { return PathIn(m_path, name); }
+std::string ScratchDir::File(const std::string& name) const {
+    return PathIn(m_path, name);
+}
 
 std::string PathIn(const std::string& folder, const std::string& name) {
     return (fs::u8path(folder) / fs::u8path(name)).u8string();
 }
 
-std::vector<std::string> ScratchDir::Names() const { return NamesIn(m_path); }
+std::vector<std::string> ScratchDir::Names() const {
+    return NamesIn(m_path);
+}
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -78,7 +84,9 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-bool FileExists(const std::string& path) { return fs::exists(fs::u8path(path)); }
+bool FileExists(const std::string& path) {
+    return fs::exists(fs::u8path(path));
+}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(fs::u8path(path), std::ios::binary);
@@ -94,11 +102,14 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
         throw std::runtime_error("cannot write " + path);
 }
 
-void MakeFolder(const std::string& path) { fs::create_directory(fs::u8path(path)); }
+void MakeFolder(const std::string& path) {
+    fs::create_directory(fs::u8path(path));
+}
 
 void SetReadOnly(const std::string& path, bool readOnly) {
     const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    fs::permissions(fs::u8path(path), writable, readOnly ? fs::perm_options::remove : fs::perm_options::add);
+    fs::permissions(fs::u8path(path), writable,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add);
 }
 
 bool ReadOnlyIsIgnored() {

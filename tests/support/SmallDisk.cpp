@@ -13,10 +13,12 @@ struct SmallDisk::Impl {};
 SmallDisk::SmallDisk() {
     const char* mount = std::getenv("TINTORA_SMALL_DISK");
     if (!mount || !*mount) {
-        m_why = "no small disk: TINTORA_SMALL_DISK is not set (the test command mounts one as root)";
+        m_why =
+            "no small disk: TINTORA_SMALL_DISK is not set (the test command mounts one as root)";
         return;
     }
-    std::string folder = std::string("Z:") + mount + "/tintora-" + std::to_string(std::random_device()());
+    std::string folder =
+        std::string("Z:") + mount + "/tintora-" + std::to_string(std::random_device()());
     for (char& c : folder)
         if (c == '/')
             c = '\\';

@@ -13,14 +13,21 @@ struct Mapping {
 
 TEST(CFileException, MapsWin32ErrorNumbersToCauses) {
     const Mapping cases[] = {
-        {2, CFileException::fileNotFound},    {3, CFileException::badPath},
-        {123, CFileException::badPath},       {4, CFileException::tooManyOpenFiles},
-        {5, CFileException::accessDenied},    {6, CFileException::invalidFile},
-        {82, CFileException::directoryFull},  {29, CFileException::hardIO},
-        {32, CFileException::sharingViolation}, {33, CFileException::lockViolation},
-        {112, CFileException::diskFull},      {39, CFileException::diskFull},
+        {2, CFileException::fileNotFound},
+        {3, CFileException::badPath},
+        {123, CFileException::badPath},
+        {4, CFileException::tooManyOpenFiles},
+        {5, CFileException::accessDenied},
+        {6, CFileException::invalidFile},
+        {82, CFileException::directoryFull},
+        {29, CFileException::hardIO},
+        {32, CFileException::sharingViolation},
+        {33, CFileException::lockViolation},
+        {112, CFileException::diskFull},
+        {39, CFileException::diskFull},
         {1295, CFileException::diskFull},
-        {87, CFileException::genericException}, {0, CFileException::none},
+        {87, CFileException::genericException},
+        {0, CFileException::none},
     };
     for (const Mapping& m : cases)
         EXPECT_EQ(CFileException::OsErrorToCause(m.error), m.cause) << "error " << m.error;
@@ -28,11 +35,16 @@ TEST(CFileException, MapsWin32ErrorNumbersToCauses) {
 
 TEST(CFileException, MapsErrnoToCauses) {
     const Mapping cases[] = {
-        {ENOENT, CFileException::badPath},       {ENOTDIR, CFileException::badPath},
-        {EMFILE, CFileException::tooManyOpenFiles}, {EACCES, CFileException::accessDenied},
-        {EROFS, CFileException::accessDenied},   {EISDIR, CFileException::accessDenied},
-        {EIO, CFileException::hardIO},           {EWOULDBLOCK, CFileException::sharingViolation},
-        {ENOSPC, CFileException::diskFull},      {EINVAL, CFileException::genericException},
+        {ENOENT, CFileException::badPath},
+        {ENOTDIR, CFileException::badPath},
+        {EMFILE, CFileException::tooManyOpenFiles},
+        {EACCES, CFileException::accessDenied},
+        {EROFS, CFileException::accessDenied},
+        {EISDIR, CFileException::accessDenied},
+        {EIO, CFileException::hardIO},
+        {EWOULDBLOCK, CFileException::sharingViolation},
+        {ENOSPC, CFileException::diskFull},
+        {EINVAL, CFileException::genericException},
 #ifdef EDQUOT
         {EDQUOT, CFileException::diskFull},
 #endif

@@ -23,7 +23,8 @@ TEST_F(CStdioFileTest, TurnsEveryLineFeedIntoCrLfAndPassesOtherBytes) {
 }
 
 TEST_F(CStdioFileTest, TypeBinaryWritesLineFeedsAsTheyAre) {
-    CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary);
+    CStdioFile file(path.c_str(),
+                    CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary);
     file.WriteString("a\nb\r\n\n\x80");
     file.Close();
     EXPECT_EQ(ReadBytes(path), "a\nb\r\n\n\x80");
@@ -87,7 +88,8 @@ TEST_F(CStdioFileTest, AnUnclosedFileLeavesTheTargetAndNoTrace) {
             CStdioFile file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite);
             file.WriteString(std::string(2 * CStdioFile::kBufferSize, 'd').c_str());
         }
-        EXPECT_EQ(dir.Names(), old ? std::vector<std::string>{"out.txt"} : std::vector<std::string>{});
+        EXPECT_EQ(dir.Names(),
+                  old ? std::vector<std::string>{"out.txt"} : std::vector<std::string>{});
         if (old) {
             EXPECT_EQ(ReadBytes(path), old);
         }

@@ -32,19 +32,22 @@ struct Threshold {
 
 unsigned LevelOf(std::uint16_t code, int shift) {
     switch (shift) {
-    case 0: return code >> 11;
-    case 8: return (code >> 5) & 0x3F;
-    default: return code & 0x1F;
+    case 0:
+        return code >> 11;
+    case 8:
+        return (code >> 5) & 0x3F;
+    default:
+        return code & 0x1F;
     }
 }
 
 TEST(ColorToCode, LevelsBeginAtTheirThresholds) {
     const Threshold cases[] = {
-        {0, 8, 0},    {0, 9, 1},    {0, 16, 1},   {0, 17, 2},   {0, 32, 3},   {0, 33, 4},
-        {0, 246, 29}, {0, 247, 30}, {0, 254, 30}, {0, 255, 31}, {16, 8, 0},   {16, 9, 1},
-        {16, 254, 30}, {16, 255, 31}, {8, 4, 0},  {8, 5, 1},    {8, 8, 1},    {8, 9, 2},
-        {8, 84, 20},  {8, 85, 21},  {8, 89, 21},  {8, 90, 22},  {8, 169, 41}, {8, 170, 42},
-        {8, 250, 61}, {8, 251, 62}, {8, 254, 62}, {8, 255, 63},
+        {0, 8, 0},     {0, 9, 1},     {0, 16, 1},   {0, 17, 2},   {0, 32, 3},   {0, 33, 4},
+        {0, 246, 29},  {0, 247, 30},  {0, 254, 30}, {0, 255, 31}, {16, 8, 0},   {16, 9, 1},
+        {16, 254, 30}, {16, 255, 31}, {8, 4, 0},    {8, 5, 1},    {8, 8, 1},    {8, 9, 2},
+        {8, 84, 20},   {8, 85, 21},   {8, 89, 21},  {8, 90, 22},  {8, 169, 41}, {8, 170, 42},
+        {8, 250, 61},  {8, 251, 62},  {8, 254, 62}, {8, 255, 63},
     };
     for (const Threshold& t : cases)
         EXPECT_EQ(LevelOf(ColorToCode(t.channel << t.shift), t.shift), t.level)
@@ -78,7 +81,7 @@ TEST(ColorToCode, AgreesWithTheDoubleStepsForEveryChannelValue) {
 }
 
 // The scaling as plain integer division, per channel, against the code of every 24-bit colour.
-TEST(ColorToCode, EveryColourMatchesTheIntegerRule) {
+TEST(ColorToCode, EveryColorMatchesTheIntegerRule) {
     std::uint32_t mismatches = 0;
     ColorRef first = 0;
     for (ColorRef color = 0; color < (1u << 24); ++color) {

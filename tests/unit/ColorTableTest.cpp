@@ -20,7 +20,11 @@ TEST(FormatListLine, WritesTheNameColonAndFourHexDigits) {
         {"  dark red ", 0x7800, "  dark red : 0x7800"},
         {"100%", 0xFFFF, "100%: 0xFFFF"},
         {"%s%n%x", 0x0821, "%s%n%x: 0x0821"},
-        {"gr\xFC" "n\x80\xFF", 0x07E0, "gr\xFC" "n\x80\xFF: 0x07E0"},
+        {"gr\xFC"
+         "n\x80\xFF",
+         0x07E0,
+         "gr\xFC"
+         "n\x80\xFF: 0x07E0"},
     };
     for (const ListLineCase& c : cases)
         EXPECT_EQ(std::string(FormatListLine(c.name.c_str(), c.code)), c.line);

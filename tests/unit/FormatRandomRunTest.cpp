@@ -17,12 +17,15 @@ namespace {
 
 constexpr int kRounds = 3000;
 
-std::string Bytes(const CString& s) { return std::string(s.GetString(), static_cast<size_t>(s.GetLength())); }
+std::string Bytes(const CString& s) {
+    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
+}
 
 // Any bytes, often printf sequences, now and then long enough to cross any fixed buffer.
 std::string RandomName(std::mt19937& gen) {
-    static const char* const formats[] = {"%", "%s", "%n", "%s%n", "%-999s", "%.4X", "%%", "%1", "%*d",
-                                          "%ls", "%S", "%1$s", "%I64d", "%hs", "%c", "%p", "%#x", "%5000d"};
+    static const char* const formats[] = {"%",     "%s",  "%n",  "%s%n", "%-999s", "%.4X",
+                                          "%%",    "%1",  "%*d", "%ls",  "%S",     "%1$s",
+                                          "%I64d", "%hs", "%c",  "%p",   "%#x",    "%5000d"};
     std::string name;
     const int pieces = static_cast<int>(gen() % 12);
     for (int i = 0; i < pieces; ++i) {
@@ -58,7 +61,7 @@ TEST(FormatRandomRun, NamesAreOnlyEverArguments) {
                                         << b.size() << " bytes");
 
         EXPECT_EQ(Bytes(FormatListLine(nameA, code)), shownA + ": 0x" + Hex4(code));
-        EXPECT_EQ(Bytes(FormatHeaderLine(nameA, code)), "#define " + shownA + "  0x" + Hex4(code) + "\n");
+        EXPECT_EQ(Bytes(FormatHeaderLine(nameA, code)), HeaderLine(shownA, code) + "\n");
 
         CString s;
         s.Format("%s|%s", nameA.GetString(), nameB.GetString());
@@ -76,4 +79,4 @@ TEST(FormatRandomRun, NamesAreOnlyEverArguments) {
     }
 }
 
-}  // namespace
+} // namespace

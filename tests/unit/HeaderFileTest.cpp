@@ -1,5 +1,6 @@
 #include "HeaderFile.h"
 
+#include "ExpectedText.h"
 #include "FullDevice.h"
 #include "LookAlikePaths.h"
 #include "OtherProcess.h"
@@ -33,14 +34,9 @@ CColorTable TableOf(const Entries& entries) {
 }
 
 std::string ExpectedFile(const Entries& entries) {
-    static const char digits[] = "0123456789ABCDEF";
     std::string bytes;
-    for (const auto& [name, code] : entries) {
-        bytes += "#define " + name + "  0x";
-        for (int shift = 12; shift >= 0; shift -= 4)
-            bytes += digits[(code >> shift) & 0xF];
-        bytes += "\r\n";
-    }
+    for (const auto& [name, code] : entries)
+        bytes += HeaderLine(name, static_cast<std::uint16_t>(code)) + "\r\n";
     return bytes;
 }
 
@@ -63,7 +59,8 @@ TEST_F(WriteHeaderFileTest, WritesKnownFilesByteForByte) {
         std::size_t size;
     } files[] = {
         {{{"RED", 0xF800}, {"NAVY", 0x000F}},
-         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n", 43},
+         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n",
+         43},
         {{{"dark red", 0x7800}}, "#define dark red  0x7800\r\n", 26},
         {{{"", 0x0000}}, "#define   0x0000\r\n", 18},
     };
@@ -84,9 +81,14 @@ TEST_F(WriteHeaderFileTest, WritesKnownFilesByteForByte) {
 
 TEST_F(WriteHeaderFileTest, WritesNamesVerbatim) {
     const Entries entries = {
-        {"", 0x0000},         {"%", 0x001F},         {"%s%n", 0xFFFF},
-        {"a b\tc", 0x0821},   {"\x80\xA0\xFC\xFF", 0x7BEF}, {std::string(5000, 'N'), 0xBDF7},
-        {"twice", 0x1234},    {"twice", 0x1234},
+        {"", 0x0000},
+        {"%", 0x001F},
+        {"%s%n", 0xFFFF},
+        {"a b\tc", 0x0821},
+        {"\x80\xA0\xFC\xFF", 0x7BEF},
+        {std::string(5000, 'N'), 0xBDF7},
+        {"twice", 0x1234},
+        {"twice", 0x1234},
     };
     WriteHeaderFile(path.c_str(), TableOf(entries));
     EXPECT_EQ(ReadBytes(path), ExpectedFile(entries));

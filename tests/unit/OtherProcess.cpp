@@ -18,7 +18,8 @@ struct FileHeldByOtherProcess::Impl {
 };
 
 FileHeldByOtherProcess::FileHeldByOtherProcess(const std::string& path) : m_impl(new Impl) {
-    const std::string tag = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+    const std::string tag =
+        std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
     const std::string readyName = "tintora-ready-" + tag, releaseName = "tintora-release-" + tag;
     m_impl->ready = CreateEventA(nullptr, TRUE, FALSE, readyName.c_str());
     m_impl->release = CreateEventA(nullptr, TRUE, FALSE, releaseName.c_str());
@@ -106,5 +107,7 @@ FileHeldByOtherProcess::~FileHeldByOtherProcess() {
     waitpid(m_impl->child, nullptr, 0);
 }
 
-bool RunAsFileHolderIfAsked(int, char**) { return false; }
+bool RunAsFileHolderIfAsked(int, char**) {
+    return false;
+}
 #endif

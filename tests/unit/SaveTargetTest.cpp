@@ -48,7 +48,7 @@ struct Target {
     CFileException::Cause cause = CFileException::none; // the cause when the save must fail
     bool twoAtOnce = false; // a second writer opens the same path while the first is open
     std::vector<std::pair<std::string, std::string>> kept; // other names and their old bytes
-    std::function<void()> check; // what else must hold afterwards
+    std::function<void()> check;                           // what else must hold afterwards
 };
 
 struct Case {
@@ -87,7 +87,9 @@ Target LinkTo(const ScratchDir& dir, const std::string& text, const std::string&
 }
 
 #ifndef _WIN32
-std::string NeedsRoot() { return geteuid() == 0 ? "" : "needs root; run the tests as root"; }
+std::string NeedsRoot() {
+    return geteuid() == 0 ? "" : "needs root; run the tests as root";
+}
 
 // The null device: as root a node of it in the test's own folder, never the machine's /dev;
 // otherwise a link to /dev/null, which such a user cannot change, whatever the save does.
@@ -173,7 +175,12 @@ const Case kCases[] = {
          return t;
      }},
 #ifdef _WIN32
-    {"Device", [](const ScratchDir&) { Target t; t.path = "NUL"; return t; }},
+    {"Device",
+     [](const ScratchDir&) {
+         Target t;
+         t.path = "NUL";
+         return t;
+     }},
     {"TwoWritersToOneDeviceAtOnce",
      [](const ScratchDir&) {
          Target t;
@@ -238,7 +245,8 @@ const Case kCases[] = {
          t.why = NeedsRoot();
          const uid_t user = 65534;
          const gid_t group = 65534;
-         if (t.why.empty() && (chown(t.path.c_str(), user, group) != 0 || chmod(t.path.c_str(), 0640) != 0))
+         if (t.why.empty() &&
+             (chown(t.path.c_str(), user, group) != 0 || chmod(t.path.c_str(), 0640) != 0))
              t.why = "cannot give the file away";
          t.check = [path = t.path, user, group] {
              struct stat st;
@@ -252,12 +260,15 @@ const Case kCases[] = {
 #endif
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Names of temporary files anywhere under the folder.
 std::vector<std::string> TemporaryFilesIn(const std::string& folder) {
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::u8path(folder))) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::u8path(folder))) {
         const std::string name = entry.path().filename().u8string();
         if (name.find("tintora") != std::string::npos)
             found.push_back(name);
@@ -305,7 +316,9 @@ TEST_P(SaveTarget, BytesGoToTheFileThePathLeadsTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, SaveTarget, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The folder is the one current at Open, even when it changes before Close (the save dialog
 // changes it).
@@ -330,11 +343,11 @@ TEST(SaveTargetFailure, OnlyALackOfRoomIsADiskFull) {
         bool outOfSpace;
     } cases[] = {
 #ifdef _WIN32
-        {112, true}, {39, true}, {1295, true}, // disk full, handle disk full, quota exceeded
+        {112, true}, {39, true},  {1295, true}, // disk full, handle disk full, quota exceeded
         {29, false}, {31, false}, {1117, false}, {232, false}, {5, false},
 #else
-        {ENOSPC, true}, {EDQUOT, true}, {EFBIG, true},
-        {EIO, false}, {EPIPE, false}, {EACCES, false}, {EINVAL, false},
+        {ENOSPC, true}, {EDQUOT, true},  {EFBIG, true},   {EIO, false},
+        {EPIPE, false}, {EACCES, false}, {EINVAL, false},
 #endif
     };
     for (const auto& c : cases)

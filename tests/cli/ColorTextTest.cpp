@@ -1,17 +1,17 @@
-#include "ColourText.h"
+#include "ColorText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ColourCase {
+struct ColorCase {
     const char* text;
     bool ok;
     Rgb888 rgb;        // when ok
     const char* error; // otherwise
 };
 
-const ColourCase kColourCases[] = {
+const ColorCase kColorCases[] = {
     {"#FF8000", true, {255, 128, 0}, ""},
     {"ff8000", true, {255, 128, 0}, ""},
     {"0x123456", true, {0x12, 0x34, 0x56}, ""},
@@ -31,12 +31,12 @@ const ColourCase kColourCases[] = {
     {"", false, {}, "'' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
 };
 
-TEST(ColourText, ColoursInEveryFormAndTheirErrors) {
-    for (const ColourCase& c : kColourCases) {
+TEST(ColorText, ColorsInEveryFormAndTheirErrors) {
+    for (const ColorCase& c : kColorCases) {
         SCOPED_TRACE(c.text);
         Rgb888 rgb{1, 2, 3};
         std::string error;
-        ASSERT_EQ(ParseColour(c.text, rgb, error), c.ok);
+        ASSERT_EQ(ParseColor(c.text, rgb, error), c.ok);
         if (c.ok) {
             EXPECT_EQ(rgb.r, c.rgb.r);
             EXPECT_EQ(rgb.g, c.rgb.g);
@@ -47,9 +47,9 @@ TEST(ColourText, ColoursInEveryFormAndTheirErrors) {
     }
 }
 
-TEST(ColourText, Codes) {
+TEST(ColorText, Codes) {
     const std::pair<const char*, int> cases[] = {
-        {"0xF800", 0xF800}, {"f800", 0xF800}, {"0X1f", 0x1F}, {"0", 0},     {"FFFF", 0xFFFF},
+        {"0xF800", 0xF800}, {"f800", 0xF800}, {"0X1f", 0x1F}, {"0", 0},      {"FFFF", 0xFFFF},
         {"0x", -1},         {"10000", -1},    {"0xG", -1},    {"#F800", -1}, {"", -1},
     };
     for (const auto& [text, expected] : cases) {
@@ -63,7 +63,7 @@ TEST(ColourText, Codes) {
     }
 }
 
-TEST(ColourText, Formats) {
+TEST(ColorText, Formats) {
     EXPECT_EQ(FormatCode(0x001F), "0x001F");
     EXPECT_EQ(FormatCode(0xABCD), "0xABCD");
     EXPECT_EQ(FormatDecoded({8, 4, 8}, {1, 1, 1}), "#080408 r5=1 g6=1 b5=1");

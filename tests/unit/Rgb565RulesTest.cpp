@@ -12,14 +12,17 @@ constexpr ScaleRule kRules[] = {ScaleRule::Floor, ScaleRule::Shift, ScaleRule::R
 // Each rule from its own definition, in floating point or plain division.
 unsigned ExpectedLevel(ScaleRule rule, unsigned v, unsigned levels) {
     switch (rule) {
-    case ScaleRule::Floor: return static_cast<unsigned>(std::floor(v * double(levels) / 255.0));
-    case ScaleRule::Shift: return v / (256 / (levels + 1));
-    case ScaleRule::Round: return static_cast<unsigned>(std::lround(v * double(levels) / 255.0));
+    case ScaleRule::Floor:
+        return static_cast<unsigned>(std::floor(v * double(levels) / 255.0));
+    case ScaleRule::Shift:
+        return v / (256 / (levels + 1));
+    case ScaleRule::Round:
+        return static_cast<unsigned>(std::lround(v * double(levels) / 255.0));
     }
     return 0;
 }
 
-TEST(Rgb565Rules, FloorIsTheWindowProgramsRuleForEveryColour) {
+TEST(Rgb565Rules, FloorIsTheWindowProgramsRuleForEveryColor) {
     for (std::uint32_t color = 0; color < (1u << 24); ++color) {
         const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
         if (EncodeColor(c, ScaleRule::Floor, {}) != ColorToCode(color))
@@ -41,30 +44,30 @@ TEST(Rgb565Rules, EveryChannelValueUnderEveryRuleMatchesItsDefinition) {
 
 // Named colours as display libraries define them (TFT_eSPI, Adafruit GFX and friends publish
 // the RGB beside each code); the other rules' codes worked out by hand.
-struct NamedColour {
+struct NamedColor {
     const char* name;
     Rgb888 rgb;
     std::uint16_t floor, shift, round;
 };
 
-const NamedColour kNamedColours[] = {
-    {"NAVY", {0, 0, 128}, 0x000F, 0x0010, 0x0010},            // libraries: 0x000F
-    {"DARKGREEN", {0, 128, 0}, 0x03E0, 0x0400, 0x0400},        // 0x03E0
-    {"DARKCYAN", {0, 128, 128}, 0x03EF, 0x0410, 0x0410},       // 0x03EF
-    {"MAROON", {128, 0, 0}, 0x7800, 0x8000, 0x8000},           // 0x7800
-    {"PURPLE", {128, 0, 128}, 0x780F, 0x8010, 0x8010},         // 0x780F
-    {"OLIVE", {128, 128, 0}, 0x7BE0, 0x8400, 0x8400},          // 0x7BE0
-    {"DARKGREY", {128, 128, 128}, 0x7BEF, 0x8410, 0x8410},     // 0x7BEF
-    {"SILVER", {192, 192, 192}, 0xBDF7, 0xC618, 0xBDF7},       // 0xC618 (also old LIGHTGREY)
-    {"LIGHTGREY", {211, 211, 211}, 0xCE99, 0xD69A, 0xD69A},    // 0xD69A
-    {"ORANGE", {255, 165, 0}, 0xFD00, 0xFD20, 0xFD20},         // 0xFD20
-    {"PINK", {255, 192, 203}, 0xFDF8, 0xFE19, 0xFDF9},         // 0xFE19
-    {"GOLD", {255, 215, 0}, 0xFEA0, 0xFEA0, 0xFEA0},           // 0xFEA0
+const NamedColor kNamedColors[] = {
+    {"NAVY", {0, 0, 128}, 0x000F, 0x0010, 0x0010},          // libraries: 0x000F
+    {"DARKGREEN", {0, 128, 0}, 0x03E0, 0x0400, 0x0400},     // 0x03E0
+    {"DARKCYAN", {0, 128, 128}, 0x03EF, 0x0410, 0x0410},    // 0x03EF
+    {"MAROON", {128, 0, 0}, 0x7800, 0x8000, 0x8000},        // 0x7800
+    {"PURPLE", {128, 0, 128}, 0x780F, 0x8010, 0x8010},      // 0x780F
+    {"OLIVE", {128, 128, 0}, 0x7BE0, 0x8400, 0x8400},       // 0x7BE0
+    {"DARKGREY", {128, 128, 128}, 0x7BEF, 0x8410, 0x8410},  // 0x7BEF
+    {"SILVER", {192, 192, 192}, 0xBDF7, 0xC618, 0xBDF7},    // 0xC618 (also old LIGHTGREY)
+    {"LIGHTGREY", {211, 211, 211}, 0xCE99, 0xD69A, 0xD69A}, // 0xD69A
+    {"ORANGE", {255, 165, 0}, 0xFD00, 0xFD20, 0xFD20},      // 0xFD20
+    {"PINK", {255, 192, 203}, 0xFDF8, 0xFE19, 0xFDF9},      // 0xFE19
+    {"GOLD", {255, 215, 0}, 0xFEA0, 0xFEA0, 0xFEA0},        // 0xFEA0
     {"WHITE", {255, 255, 255}, 0xFFFF, 0xFFFF, 0xFFFF},
 };
 
-TEST(Rgb565Rules, NamedColoursOfDisplayLibrariesUnderEachRule) {
-    for (const NamedColour& c : kNamedColours) {
+TEST(Rgb565Rules, NamedColorsOfDisplayLibrariesUnderEachRule) {
+    for (const NamedColor& c : kNamedColors) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(EncodeColor(c.rgb, ScaleRule::Floor, {}), c.floor);
         EXPECT_EQ(EncodeColor(c.rgb, ScaleRule::Shift, {}), c.shift);

@@ -1,4 +1,4 @@
-#include "ColourText.h"
+#include "ColorText.h"
 
 #include "PrintableText.h"
 
@@ -27,9 +27,11 @@ bool ParseHex(std::string_view digits, unsigned& value) {
     return !digits.empty();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
-bool ParseDecimalTriple(std::string_view text, Rgb888& colour, std::string& error) {
+bool ParseDecimalTriple(std::string_view text, Rgb888& color, std::string& error) {
     unsigned values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const std::size_t comma = text.find(',');
@@ -44,7 +46,7 @@ bool ParseDecimalTriple(std::string_view text, Rgb888& colour, std::string& erro
         }
         text = i < 2 ? text.substr(comma + 1) : std::string_view();
     }
-    colour = {values[0], values[1], values[2]};
+    color = {values[0], values[1], values[2]};
     return true;
 }
 
@@ -69,7 +71,7 @@ bool ParseChannel(std::string_view digits, unsigned& value) {
     return !digits.empty();
 }
 
-bool ParseColour(std::string_view text, Rgb888& colour, std::string& error) {
+bool ParseColor(std::string_view text, Rgb888& color, std::string& error) {
     error.clear();
     std::string_view hex = text;
     if (hex.substr(0, 1) == "#")
@@ -78,10 +80,10 @@ bool ParseColour(std::string_view text, Rgb888& colour, std::string& error) {
         hex.remove_prefix(2);
     unsigned rgb = 0;
     if (hex.size() == 6 && ParseHex(hex, rgb)) {
-        colour = {rgb >> 16, (rgb >> 8) & 0xFFu, rgb & 0xFFu};
+        color = {rgb >> 16, (rgb >> 8) & 0xFFu, rgb & 0xFFu};
         return true;
     }
-    if (text.find(',') != std::string_view::npos && ParseDecimalTriple(text, colour, error))
+    if (text.find(',') != std::string_view::npos && ParseDecimalTriple(text, color, error))
         return true;
     if (error.empty())
         error = Quoted(text) + " is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)";

@@ -4,16 +4,16 @@
 #include "CFileDialog.h"
 #include "CFileException.h"
 #include "CWinApp.h"
-#include "FirewallIds.h"
+#include "ExceptionBarrierIds.h"
 
 #include <cstdio>
 #include <new>
 
 namespace {
 
-class CFirewallDlg : public CDialog {
+class CExceptionBarrierDlg : public CDialog {
 public:
-    CFirewallDlg() : CDialog(IDD_FIREWALL) {}
+    CExceptionBarrierDlg() : CDialog(IDD_EXCEPTION_BARRIER) {}
 
 protected:
     // Default handling asked for before any message came through the layer: nothing to pass on.
@@ -50,24 +50,24 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CFirewallDlg, CDialog)
-ON_BN_CLICKED(IDC_FILEERROR, CFirewallDlg::OnFileError)
-ON_BN_CLICKED(IDC_IOERROR, CFirewallDlg::OnIoError)
-ON_BN_CLICKED(IDC_NOMEMORY, CFirewallDlg::OnNoMemory)
-ON_BN_CLICKED(IDC_DIALOGFAILURE, CFirewallDlg::OnDialogFailure)
-ON_BN_CLICKED(IDC_COUNT, CFirewallDlg::OnCount)
+BEGIN_MESSAGE_MAP(CExceptionBarrierDlg, CDialog)
+ON_BN_CLICKED(IDC_FILEERROR, CExceptionBarrierDlg::OnFileError)
+ON_BN_CLICKED(IDC_IOERROR, CExceptionBarrierDlg::OnIoError)
+ON_BN_CLICKED(IDC_NOMEMORY, CExceptionBarrierDlg::OnNoMemory)
+ON_BN_CLICKED(IDC_DIALOGFAILURE, CExceptionBarrierDlg::OnDialogFailure)
+ON_BN_CLICKED(IDC_COUNT, CExceptionBarrierDlg::OnCount)
 END_MESSAGE_MAP()
 
-class CFirewallApp : public CWinApp {
+class CExceptionBarrierApp : public CWinApp {
 public:
     BOOL InitInstance() override {
-        CFirewallDlg dlg;
+        CExceptionBarrierDlg dlg;
         m_pMainWnd = &dlg;
         dlg.DoModal();
         return FALSE;
     }
 };
 
-CFirewallApp theApp;
+CExceptionBarrierApp theApp;
 
 } // namespace

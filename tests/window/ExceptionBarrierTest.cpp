@@ -1,7 +1,8 @@
-// The window layer's firewall: an exception that leaves a message handler is reported in
-// the layer's error box, and the dialog goes on. Drives LayerFirewall.exe (FirewallApp.cpp).
+// The window layer's exception barrier: an exception that leaves a message handler is reported in
+// the layer's error box, and the dialog goes on. Drives LayerExceptionBarrier.exe
+// (ExceptionBarrierApp.cpp).
 #include "Driver.h"
-#include "FirewallIds.h"
+#include "ExceptionBarrierIds.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,23 @@ using namespace e2e;
 
 namespace {
 
-const wchar_t kDialogCaption[] = L"Firewall";
+const wchar_t kDialogCaption[] = L"ExceptionBarrier";
 // The layer names its message boxes after the executable.
-const wchar_t kAppName[] = L"LayerFirewall";
+const wchar_t kAppName[] = L"LayerExceptionBarrier";
 
-std::wstring FirewallExe() {
-    if (const wchar_t* env = _wgetenv(L"LAYER_FIREWALL_EXE"))
+std::wstring ExceptionBarrierExe() {
+    if (const wchar_t* env = _wgetenv(L"LAYER_EXCEPTION_BARRIER_EXE"))
         return env;
     wchar_t self[MAX_PATH] = L"";
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring path = self;
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"LayerFirewall.exe";
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"LayerExceptionBarrier.exe";
 }
 
 // The program with its dialog on the screen; ended when the test ends.
-class FirewallProcess : public AppProcess {
+class ExceptionBarrierProcess : public AppProcess {
 public:
-    FirewallProcess() : AppProcess(FirewallExe(), kDialogCaption) {}
+    ExceptionBarrierProcess() : AppProcess(ExceptionBarrierExe(), kDialogCaption) {}
 };
 
 // The system's icons by number (IDI_HAND, IDI_EXCLAMATION, IDI_ASTERISK).
@@ -116,10 +117,10 @@ const Failure kFailures[] = {
      L"Das Dialogfeld konnte nicht angezeigt werden (Fehlercode 0x0001)."},
 };
 
-class Firewall : public testing::TestWithParam<Failure> {};
+class ExceptionBarrier : public testing::TestWithParam<Failure> {};
 
-TEST_P(Firewall, ReportsTheExceptionInAStopBoxAndTheDialogGoesOn) {
-    FirewallProcess program;
+TEST_P(ExceptionBarrier, ReportsTheExceptionInAStopBoxAndTheDialogGoesOn) {
+    ExceptionBarrierProcess program;
     HWND dialog = program.MainDialog();
     ASSERT_TRUE(dialog);
     HWND counter = Child(dialog, IDC_COUNTTEXT);
@@ -155,21 +156,21 @@ TEST_P(Firewall, ReportsTheExceptionInAStopBoxAndTheDialogGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachException, Firewall, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(EachException, ExceptionBarrier, testing::ValuesIn(kFailures),
                          [](const testing::TestParamInfo<Failure>& info) {
                              return std::string(info.param.name);
                          });
 
 // OnInitDialog runs before any message has come through the layer's subclass.
-TEST(FirewallProgram, DefaultHandlingCalledFromOnInitDialogDoesNothing) {
-    FirewallProcess program;
+TEST(ExceptionBarrierProgram, DefaultHandlingCalledFromOnInitDialogDoesNothing) {
+    ExceptionBarrierProcess program;
     ASSERT_TRUE(program.MainDialog()) << "the program did not survive its OnInitDialog";
     EXPECT_EQ(GetText(Child(program.MainDialog(), IDC_DEFAULTRESULT)), L"0");
     EXPECT_TRUE(program.IsRunning());
 }
 
-TEST(FirewallProgram, EndsNormallyAfterAReport) {
-    FirewallProcess program;
+TEST(ExceptionBarrierProgram, EndsNormallyAfterAReport) {
+    ExceptionBarrierProcess program;
     HWND dialog = program.MainDialog();
     ASSERT_TRUE(dialog);
     Click(dialog, IDC_FILEERROR);

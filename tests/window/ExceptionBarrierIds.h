@@ -1,7 +1,7 @@
 #pragma once
 
-// Resource ids of the firewall test program.
-#define IDD_FIREWALL 200
+// Resource ids of the exception barrier test program.
+#define IDD_EXCEPTION_BARRIER 200
 #define IDC_FILEERROR 1100
 #define IDC_NOMEMORY 1101
 #define IDC_COUNT 1102
