@@ -456,4 +456,13 @@ HWND OpenSystemMenu(HWND hwnd) {
     return nullptr;
 }
 
+std::wstring FileFromEnvironmentOrBeside(const wchar_t* variable, const wchar_t* file) {
+    if (const wchar_t* env = _wgetenv(variable))
+        return env;
+    wchar_t self[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring path = self;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + file;
+}
+
 } // namespace e2e

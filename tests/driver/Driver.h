@@ -25,6 +25,9 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 // Polls until pred() is true; false when timeoutMs ran out first. Records no failure.
 bool WaitUntil(const std::function<bool()>& pred, DWORD timeoutMs = kTimeoutMs);
 
+// The file that the environment variable names, else FILE beside this test program.
+std::wstring FileFromEnvironmentOrBeside(const wchar_t* variable, const wchar_t* file);
+
 // ---- the program under test -------------------------------------------------------------
 
 class AppProcess {

@@ -10,15 +10,6 @@ namespace {
 
 constexpr size_t kMappingChars = 32768; // as DriverMenuProbe.cpp expects
 
-std::wstring ProbePath() {
-    if (const wchar_t* env = _wgetenv(L"TINTORA_MENU_PROBE"))
-        return env;
-    wchar_t self[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path = self;
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"DriverMenuProbe.dll";
-}
-
 struct Handle {
     HANDLE h;
     explicit Handle(HANDLE handle) : h(handle) {}
@@ -62,7 +53,8 @@ BYTE* RemoteModule(DWORD pid, const std::wstring& path) {
 std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
     std::vector<MenuItem> items;
     const DWORD pid = PidOf(hwnd);
-    const std::wstring probe = ProbePath();
+    const std::wstring probe =
+        FileFromEnvironmentOrBeside(L"TINTORA_MENU_PROBE", L"DriverMenuProbe.dll");
     HMODULE local = LoadLibraryW(probe.c_str());
     auto* dump = local ? GetProcAddress(local, "DumpSystemMenu@4") : nullptr;
     if (!dump && local)

@@ -16,19 +16,13 @@ const wchar_t kDialogCaption[] = L"ExceptionBarrier";
 // The layer names its message boxes after the executable.
 const wchar_t kAppName[] = L"LayerExceptionBarrier";
 
-std::wstring ExceptionBarrierExe() {
-    if (const wchar_t* env = _wgetenv(L"LAYER_EXCEPTION_BARRIER_EXE"))
-        return env;
-    wchar_t self[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path = self;
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"LayerExceptionBarrier.exe";
-}
-
 // The program with its dialog on the screen; ended when the test ends.
 class ExceptionBarrierProcess : public AppProcess {
 public:
-    ExceptionBarrierProcess() : AppProcess(ExceptionBarrierExe(), kDialogCaption) {}
+    ExceptionBarrierProcess()
+        : AppProcess(FileFromEnvironmentOrBeside(L"LAYER_EXCEPTION_BARRIER_EXE",
+                                                 L"LayerExceptionBarrier.exe"),
+                     kDialogCaption) {}
 };
 
 // The system's icons by number (IDI_HAND, IDI_EXCLAMATION, IDI_ASTERISK).
