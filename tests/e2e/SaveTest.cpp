@@ -252,7 +252,7 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneWhole) {
     const std::string bytes = ReadBytes(target);
     EXPECT_TRUE(bytes == kRedNavy || bytes == BigFile())
         << "a file of " << bytes.size() << " bytes";
-    // What the save left behind says whose it is. (That it is hidden shows platform_tests:
+    // What the save left behind says whose it is. (That it is hidden shows unit_platform_tests:
     // Wine sets the attribute a moment after making the name, and the kill may fall between.)
     for (const std::string& name : dir.Names()) {
         if (name != "colors.h") {
