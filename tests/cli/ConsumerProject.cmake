@@ -17,12 +17,7 @@ function(expect_in_header text)
     endif()
 endfunction()
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}\n${out}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCommand.cmake)
 
 if(MODE STREQUAL "package")
     run(${CMAKE_COMMAND} --install ${HOST_BUILD} --prefix ${WORK}/prefix)

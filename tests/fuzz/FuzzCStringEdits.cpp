@@ -1,6 +1,7 @@
 // CString's own buffer: assignment, append (also to itself), move, compare and Empty,
 // driven by fuzz bytes and checked against std::string doing the same.
 #include "CString.h"
+#include "CStringBytes.h"
 #include "FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -14,10 +15,6 @@ namespace {
 constexpr int kSlots = 4;
 // Repeated self-appends double a string; this keeps them within memory limits.
 constexpr std::size_t kMaxBytes = 1 << 20;
-
-std::string Bytes(const CString& s) {
-    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // CString::Format with hostile names passed only as arguments.
 #include "CString.h"
+#include "CStringBytes.h"
 #include "ExpectedText.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -8,14 +9,6 @@
 
 #include <cstdint>
 #include <string>
-
-namespace {
-
-std::string Bytes(const CString& s) {
-    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fdp(data, size);

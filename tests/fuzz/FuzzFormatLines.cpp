@@ -1,5 +1,6 @@
 // The two lines of an entry, for any name bytes and any code: FormatListLine
 // "<name>: 0x<hex>" and FormatHeaderLine "#define <name>  0x<hex>\n".
+#include "CStringBytes.h"
 #include "ColorTable.h"
 #include "ExpectedText.h"
 #include "FuzzCheck.h"
@@ -10,14 +11,6 @@
 
 #include <cstdint>
 #include <string>
-
-namespace {
-
-std::string Bytes(const CString& text) {
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fdp(data, size);

@@ -5,6 +5,7 @@
 
 #include "ExpectedText.h"
 #include "ScratchDir.h"
+#include "SmallDisk.h"
 #include "TintoraSteps.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -228,32 +230,6 @@ std::set<std::wstring> FolderContents(const std::wstring& folder,
     return names;
 }
 
-// Removes the folder and everything in it, read-only files too.
-void RemoveAll(const std::wstring& folder) {
-    const std::set<std::wstring> contents = FolderContents(folder);
-    // A folder sorts before everything in it, so backwards goes from the inside out.
-    for (auto it = contents.rbegin(); it != contents.rend(); ++it) {
-        const std::wstring path = Long(folder + L"\\" + *it);
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileW(path.c_str()))
-            RemoveDirectoryW(path.c_str());
-    }
-    RemoveDirectoryW(Long(folder).c_str());
-}
-
-// The folder of the small disk that tools/test mounts (TINTORA_SMALL_DISK, a Unix path) as
-// Wine sees it; empty when there is none.
-std::wstring SmallDisk() {
-    const wchar_t* unixPath = _wgetenv(L"TINTORA_SMALL_DISK");
-    if (!unixPath || !*unixPath)
-        return {};
-    std::wstring path = std::wstring(L"Z:") + unixPath;
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
-}
-
 // ---- the run ------------------------------------------------------------------------------
 
 enum class Target {
@@ -281,8 +257,7 @@ constexpr size_t kLongestPath = 262;
 class RandomUse {
 public:
     RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks)
-        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks), m_smallDisk(SmallDisk()) {
-    }
+        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks) {}
 
     void Start() {
         m_app = std::make_unique<Tintora>(L"", m_folder);
@@ -358,23 +333,28 @@ private:
         PressKey(dialog, VK_RETURN);
     }
 
-    // A message box with only OK: OK, Enter and Esc all close it.
-    void CloseMessageBox(HWND box) {
-        switch (m_dice.Below(3)) {
+    // A window with only OK: OK, Enter and Esc all close it, and so does the close box where
+    // it has one (a message box with only OK has none).
+    void CloseOkOnly(HWND window, bool hasCloseBox) {
+        const int way = m_dice.Below(hasCloseBox ? 4 : 3);
+        static const char* const kWays[] = {", closed with OK", ", closed with Enter",
+                                            ", closed with Esc", ", closed with the close box"};
+        m_current << kWays[way];
+        switch (way) {
         case 0:
-            m_current << ", closed with OK";
-            Click(box, IDOK);
+            Click(window, IDOK);
             break;
         case 1:
-            m_current << ", closed with Enter";
-            PressKey(box, VK_RETURN);
+            PressKey(window, VK_RETURN);
+            break;
+        case 2:
+            PressKey(window, VK_ESCAPE);
             break;
         default:
-            m_current << ", closed with Esc";
-            PressKey(box, VK_ESCAPE);
+            Close(window);
             break;
         }
-        WaitUntilGone(box);
+        WaitUntilGone(window);
     }
 
     // A click, or the keyboard on the focused button.
@@ -480,7 +460,7 @@ private:
             EXPECT_EQ(Owner(box), m_app->MainDialog());
             EXPECT_EQ(TopLevelDialogs(m_app->Pid()).size(), 2u)
                 << "a dialog besides the message opened";
-            CloseMessageBox(box);
+            CloseOkOnly(box, false);
             return;
         }
         HWND colorDialog = NewDialog(nullptr);
@@ -552,30 +532,45 @@ private:
             << "the list did not grow";
     }
 
+    struct Added {
+        Rgb rgb;
+        std::wstring name;
+    };
+
+    // A random colour under a random name, with OK in both dialogs, to the program and to its
+    // model; nothing when a dialog did not come.
+    std::optional<Added> AddQuickly(const AppProcess& app, Table& table) {
+        HWND colorDialog = OpenColorDialog(app);
+        if (!colorDialog)
+            return std::nullopt;
+        const Rgb rgb = RandomColor();
+        EnterRgb(colorDialog, rgb);
+        HWND nameDialog = ConfirmColor(app, colorDialog);
+        if (!nameDialog)
+            return std::nullopt;
+        const std::wstring name = RandomName();
+        if (!name.empty())
+            SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
+        WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
+        Click(nameDialog, IDOK);
+        WaitUntilGone(nameDialog);
+        table.entries.push_back({InCodePage(name), CodeOf(rgb)});
+        return Added{rgb, name};
+    }
+
     // Adds entries the quick way until the table is full, so the full table gets used.
     void FillTable() {
         Count("fill table");
         const size_t before = m_table.entries.size();
         while (!m_table.Full() && !::testing::Test::HasFailure()) {
-            HWND colorDialog = OpenColorDialog(*m_app);
-            if (!colorDialog)
+            const std::optional<Added> added = AddQuickly(*m_app, m_table);
+            if (!added)
                 return;
-            const Rgb rgb = RandomColor();
-            EnterRgb(colorDialog, rgb);
-            HWND nameDialog = ConfirmColor(*m_app, colorDialog);
-            if (!nameDialog)
-                return;
-            std::wstring name = RandomName();
-            if (!name.empty())
-                SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
-            Click(nameDialog, IDOK);
-            WaitUntilGone(nameDialog);
-            m_table.entries.push_back({InCodePage(name), CodeOf(rgb)});
+            const Rgb rgb = added->rgb;
             m_current.str("");
             m_current << "fill table: " << before << " -> " << m_table.entries.size()
                       << ", last rgb(" << rgb.r << "," << rgb.g << "," << rgb.b << ") name \""
-                      << Utf8(name) << "\"";
+                      << Utf8(added->name) << "\"";
             EXPECT_TRUE(
                 WaitUntil([&] { return ListLines(*m_app).size() == m_table.entries.size(); }));
         }
@@ -812,7 +807,7 @@ private:
             EXPECT_TRUE(named) << "the error does not say \"" << Utf8(causes[0])
                                << "\": " << Utf8(text);
             EXPECT_EQ(Owner(box), m_app->MainDialog());
-            CloseMessageBox(box);
+            CloseOkOnly(box, false);
             WaitUntilGone(fileDialog);
             return false;
         }
@@ -826,7 +821,7 @@ private:
     // Save over a file on a disk with no byte left: the error box, and the old file as it was
     // with nothing beside it. Only an empty table fits, and replaces the file.
     void SaveOnAFullDisk() {
-        if (m_smallDisk.empty()) {
+        if (m_smallDisk.Folder().empty()) {
             m_current << "Save on a full disk skipped: no small disk (TINTORA_SMALL_DISK)";
             Count("save on a full disk (skipped)");
             return;
@@ -834,7 +829,7 @@ private:
         Count("save on a full disk");
         // A new folder each time: the last one may still be the program's current folder,
         // which cannot be removed.
-        const std::wstring folder = m_smallDisk + L"\\random-use-" +
+        const std::wstring folder = Widen(m_smallDisk.Folder()) + L"\\random-use-" +
                                     std::to_wstring(GetCurrentProcessId()) + L"-" +
                                     std::to_wstring(++m_fileNumber);
         ASSERT_TRUE(CreateDirectoryW(Long(folder).c_str(), nullptr))
@@ -854,7 +849,7 @@ private:
         EXPECT_EQ(bytes, saved ? header : old) << "in " << Utf8(path);
         EXPECT_EQ(FolderContents(folder), (std::set<std::wstring>{L"old.h", L"filler"}))
             << "a file was left";
-        RemoveAll(folder);
+        RemoveFolder(Utf8(folder));
     }
 
     // A second Tintora in the same folder at the same time: its own list, its own file; the
@@ -868,21 +863,8 @@ private:
         const int colors = 1 + m_dice.Below(3);
         m_current << "second instance: " << colors << " colours";
         for (int i = 0; i < colors && !::testing::Test::HasFailure(); ++i) {
-            HWND colorDialog = OpenColorDialog(second);
-            if (!colorDialog)
+            if (!AddQuickly(second, table))
                 return;
-            const Rgb rgb = RandomColor();
-            EnterRgb(colorDialog, rgb);
-            HWND nameDialog = ConfirmColor(second, colorDialog);
-            if (!nameDialog)
-                return;
-            const std::wstring name = RandomName();
-            if (!name.empty())
-                SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
-            WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);
-            Click(nameDialog, IDOK);
-            WaitUntilGone(nameDialog);
-            table.entries.push_back({InCodePage(name), CodeOf(rgb)});
         }
         EXPECT_EQ(ListLines(second), table.Lines());
         EXPECT_EQ(ListLines(*m_app), m_table.Lines()) << "the first program's list changed";
@@ -922,25 +904,7 @@ private:
             return;
         EXPECT_EQ(Owner(about), m_app->MainDialog());
         EXPECT_FALSE(IsEnabled(m_app->MainDialog()));
-        switch (m_dice.Below(4)) {
-        case 0:
-            m_current << ", closed with OK";
-            Click(about, IDOK);
-            break;
-        case 1:
-            m_current << ", closed with Enter";
-            PressKey(about, VK_RETURN);
-            break;
-        case 2:
-            m_current << ", closed with Esc";
-            PressKey(about, VK_ESCAPE);
-            break;
-        default:
-            m_current << ", closed with the close box";
-            Close(about);
-            break;
-        }
-        WaitUntilGone(about);
+        CloseOkOnly(about, true);
     }
 
     // Keys in the main dialog that change nothing: arrows and Home/End move the selection.
@@ -1031,7 +995,7 @@ private:
     bool m_readOnlyWorks;
     std::unique_ptr<AppProcess> m_app;
     Table m_table;
-    std::wstring m_smallDisk;
+    SmallDisk m_smallDisk;
     bool m_dialogInFolder = true; // the file dialog opens in m_folder, the program's own folder
     std::map<std::wstring, FileState> m_files; // by path below m_folder
     std::set<std::wstring> m_folders;          // made by the test, below m_folder

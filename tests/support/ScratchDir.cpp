@@ -51,18 +51,22 @@ void RemoveTree(const std::wstring& path) {
 
 } // namespace
 
-ScratchDir::~ScratchDir() {
-    RemoveTree(L"\\\\?\\" + fs::u8path(m_path).wstring());
+void RemoveFolder(const std::string& path) {
+    RemoveTree(L"\\\\?\\" + fs::u8path(path).wstring());
 }
 #else
-ScratchDir::~ScratchDir() {
+void RemoveFolder(const std::string& path) {
     std::error_code ec;
-    fs::recursive_directory_iterator it(fs::u8path(m_path), ec), end;
+    fs::recursive_directory_iterator it(fs::u8path(path), ec), end;
     for (; !ec && it != end; it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(fs::u8path(m_path), ec);
+    fs::remove_all(fs::u8path(path), ec);
 }
 #endif
+
+ScratchDir::~ScratchDir() {
+    RemoveFolder(m_path);
+}
 
 std::string ScratchDir::File(const std::string& name) const {
     return PathIn(m_path, name);

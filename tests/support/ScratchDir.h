@@ -29,6 +29,8 @@ std::vector<std::string> NamesIn(const std::string& folder);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeFolder(const std::string& path);
+// Removes the folder and everything in it, read-only files and paths of any length too.
+void RemoveFolder(const std::string& path);
 // Clears or sets the read-only attribute (the write permission bits on POSIX).
 void SetReadOnly(const std::string& path, bool readOnly);
 // Whether this process can write to read-only files anyway (root on POSIX, also under Wine).

@@ -27,9 +27,8 @@ SmallDisk::SmallDisk() {
 }
 
 SmallDisk::~SmallDisk() {
-    std::error_code ec;
     if (!m_folder.empty())
-        std::filesystem::remove_all(std::filesystem::u8path(m_folder), ec);
+        RemoveFolder(m_folder);
 }
 
 #else

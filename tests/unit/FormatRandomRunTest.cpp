@@ -2,6 +2,7 @@
 // fuzzers run natively against glibc's printf; the Windows build formats with the system's
 // _vscprintf and _vsnprintf, and this run is what checks that branch (under Wine).
 // TINTORA_FORMAT_SEED replays a run; unset, each run takes a new seed and names it on failure.
+#include "CStringBytes.h"
 #include "ColorTable.h"
 #include "ExpectedText.h"
 #include "HeaderFile.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr int kRounds = 3000;
-
-std::string Bytes(const CString& s) {
-    return std::string(s.GetString(), static_cast<size_t>(s.GetLength()));
-}
 
 // Any bytes, often printf sequences, now and then long enough to cross any fixed buffer.
 std::string RandomName(std::mt19937& gen) {

@@ -1,5 +1,6 @@
 #include "HeaderFile.h"
 
+#include "CurrentFolder.h"
 #include "ExpectedText.h"
 #include "FullDevice.h"
 #include "LookAlikePaths.h"
@@ -13,13 +14,8 @@
 #include <utility>
 #include <vector>
 
-#ifdef _WIN32
-#include <direct.h>
-#define chdir _chdir
-#define getcwd _getcwd
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -123,11 +119,11 @@ TEST_F(WriteHeaderFileTest, AnEmptyTableCutsTheOldFileToZeroBytes) {
 }
 
 TEST_F(WriteHeaderFileTest, ResolvesARelativePathAgainstTheCurrentFolder) {
-    char old[4096];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    WriteHeaderFile("relative.h", TableOf({{"R", 0xF800}}));
-    ASSERT_EQ(chdir(old), 0);
+    {
+        CurrentFolder current;
+        ASSERT_TRUE(current.ChangeTo(dir.Path()));
+        WriteHeaderFile("relative.h", TableOf({{"R", 0xF800}}));
+    }
     EXPECT_EQ(ReadBytes(dir.File("relative.h")), ExpectedFile({{"R", 0xF800}}));
 }
 
@@ -207,13 +203,11 @@ TEST_F(WriteHeaderFileToTheFullDevice, FailsWithDiskFullAndTheFullPath) {
 }
 
 TEST_F(WriteHeaderFileToTheFullDevice, NamesTheFullPathOfARelativeName) {
-    char old[4096];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
     std::string folder = fullDevice;
     folder.resize(folder.size() - 5);
-    ASSERT_EQ(chdir(folder.c_str()), 0);
+    CurrentFolder current;
+    ASSERT_TRUE(current.ChangeTo(folder));
     const CFileException e = WriteExpectingFailure("full", TableOf({{"A", 1}}));
-    ASSERT_EQ(chdir(old), 0);
     EXPECT_EQ(e.m_cause, CFileException::diskFull);
     EXPECT_EQ(std::string(e.m_strFileName), fullDevice);
 }

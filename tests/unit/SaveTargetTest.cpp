@@ -4,6 +4,7 @@
 #include "CStdioFile.h"
 #include "FileBackend.h"
 
+#include "CurrentFolder.h"
 #include "FileLinks.h"
 #include "ScratchDir.h"
 
@@ -19,10 +20,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <direct.h>
-#define chdir _chdir
-#define getcwd _getcwd
 #else
 #include <cerrno>
 #include <cstdlib>
@@ -324,14 +321,14 @@ INSTANTIATE_TEST_SUITE_P(EachKind, SaveTarget, testing::ValuesIn(kCases),
 // changes it).
 TEST(SaveTargetPath, ARelativePathIsTakenAtOpen) {
     ScratchDir first, second;
-    char old[4096];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(first.Path().c_str()), 0);
-    CStdioFile file("colors.h", kCreate);
-    ASSERT_EQ(chdir(second.Path().c_str()), 0);
-    file.WriteString(kNew);
-    file.Close();
-    ASSERT_EQ(chdir(old), 0);
+    {
+        CurrentFolder current;
+        ASSERT_TRUE(current.ChangeTo(first.Path()));
+        CStdioFile file("colors.h", kCreate);
+        ASSERT_TRUE(current.ChangeTo(second.Path()));
+        file.WriteString(kNew);
+        file.Close();
+    }
     EXPECT_EQ(ReadBytes(first.File("colors.h")), kNewInFile);
     EXPECT_TRUE(second.Names().empty());
 }
