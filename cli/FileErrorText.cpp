@@ -37,7 +37,7 @@ const char* CauseText(CFileException::Cause cause) {
 } // namespace
 
 std::string DescribeFileError(const CFileException& error) {
-    const std::string path = error.m_strFileName.GetString();
+    const std::string path = error.m_strFileName.GetUtf8();
     // Systems report a folder in the way as access denied, which sends people to permissions.
     const char* what = IsFolder(path) ? "it is a folder" : CauseText(error.m_cause);
     return "cannot write '" + path + "': " + what + " (system error " +

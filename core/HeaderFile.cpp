@@ -40,8 +40,8 @@ CString FormatHeaderLine(const CString& name, std::uint32_t code) {
     return line;
 }
 
-void WriteHeaderFile(const char* pszPath, const CColorTable& table) {
-    CStdioFile file(pszPath, CStdioFile::modeCreate | CStdioFile::modeWrite);
+void WriteHeaderFile(const CUtf8Path& path, const CColorTable& table) {
+    CStdioFile file(path, CStdioFile::modeCreate | CStdioFile::modeWrite);
     for (int i = 0; i < table.m_nColorCount; ++i) {
         file.WriteString(kDirective);
         file.WriteString(table.m_strColorNames[i]);

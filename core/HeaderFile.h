@@ -2,6 +2,7 @@
 
 #include "CFileException.h"
 #include "CString.h"
+#include "CUtf8Path.h"
 #include "ColorTable.h"
 
 #include <cstdint>
@@ -10,4 +11,4 @@
 CString FormatHeaderLine(const CString& name, std::uint32_t code);
 
 // Writes every entry of the table as one line, replacing the file. Raises CFileException.
-void WriteHeaderFile(const char* pszPath, const CColorTable& table);
+void WriteHeaderFile(const CUtf8Path& path, const CColorTable& table);

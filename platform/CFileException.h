@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CException.h"
-#include "CString.h"
+#include "CUtf8Path.h"
 
 class CFileException : public CException {
 public:
@@ -20,8 +20,8 @@ public:
         diskFull,
     };
 
-    CFileException(Cause cause = none, long lOsError = 0, const CString& strFileName = CString())
-        : m_cause(cause), m_lOsError(lOsError), m_strFileName(strFileName) {}
+    CFileException(Cause cause = none, long lOsError = 0, const CUtf8Path& fileName = CUtf8Path())
+        : m_cause(cause), m_lOsError(lOsError), m_strFileName(fileName) {}
 
     // Cause of a Win32 error number (GetLastError) and of a POSIX errno.
     static Cause OsErrorToCause(long lOsError);
@@ -29,7 +29,7 @@ public:
 
     Cause m_cause;
     long m_lOsError;
-    CString m_strFileName;
+    CUtf8Path m_strFileName;
 
 protected:
     unsigned int GetMessageId() const override;

@@ -1,17 +1,17 @@
 #include "CStdioFile.h"
 
-CStdioFile::CStdioFile(const char* pszFileName, unsigned int nOpenFlags) {
+CStdioFile::CStdioFile(const CUtf8Path& fileName, unsigned int nOpenFlags) {
     CFileException error;
-    if (!Open(pszFileName, nOpenFlags, &error))
+    if (!Open(fileName, nOpenFlags, &error))
         throw error;
 }
 
-bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError) {
+bool CStdioFile::Open(const CUtf8Path& fileName, unsigned int nOpenFlags, CFileException* pError) {
     Abort();
     long osError = 0;
     if ((nOpenFlags & ~typeBinary) != (modeCreate | modeWrite)) {
         osError = 87; // ERROR_INVALID_PARAMETER: only create-for-writing is supported
-    } else if (FileBackend::OpenTarget(pszFileName, m_target, osError)) {
+    } else if (FileBackend::OpenTarget(fileName, m_target, osError)) {
         if (m_target.bDirect) {
             m_hFile = m_target.hHeld;
             m_target.hHeld = FileBackend::kInvalid;
@@ -26,7 +26,7 @@ bool CStdioFile::Open(const char* pszFileName, unsigned int nOpenFlags, CFileExc
         if (pError) {
             pError->m_cause = static_cast<CFileException::Cause>(FileBackend::CauseOf(osError));
             pError->m_lOsError = osError;
-            pError->m_strFileName = pszFileName;
+            pError->m_strFileName = fileName;
         }
         return false;
     }
@@ -99,7 +99,7 @@ CFileException::Cause CStdioFile::WriteFailure(long osError) {
 }
 
 void CStdioFile::Fail(CFileException::Cause cause, long osError) {
-    CFileException error(cause, osError, m_target.strFullPath);
+    CFileException error(cause, osError, m_target.fullPath);
     Abort();
     throw error;
 }

@@ -2,12 +2,13 @@
 
 #include "CFileException.h"
 #include "CString.h"
+#include "CUtf8Path.h"
 #include "FileBackend.h"
 
 #include <cstddef>
 
 // Buffered text file, write only: every LF reaches the file as CR LF, on every host, unless
-// opened with typeBinary. Paths are UTF-8. The path is followed to its file once, at Open; the
+// opened with typeBinary. The path is followed to its file once, at Open; the
 // content goes to a temporary file beside that file and replaces it only when Close succeeds,
 // so a link stays a link, and a file that is not closed, or fails, stays as it was. Devices
 // and FIFOs are written where they are.
@@ -21,7 +22,7 @@ public:
 
     CStdioFile() = default;
     // Opens like Open and raises the failure as a CFileException.
-    CStdioFile(const char* pszFileName, unsigned int nOpenFlags);
+    CStdioFile(const CUtf8Path& fileName, unsigned int nOpenFlags);
     ~CStdioFile() { Abort(); }
 
     CStdioFile(const CStdioFile&) = delete;
@@ -29,7 +30,7 @@ public:
 
     // modeCreate | modeWrite, optionally | typeBinary: create or replace. An existing file
     // is held exclusively until Close. The error names the path as passed.
-    bool Open(const char* pszFileName, unsigned int nOpenFlags, CFileException* pError);
+    bool Open(const CUtf8Path& fileName, unsigned int nOpenFlags, CFileException* pError);
 
     // Failures raise the file's full path: diskFull when there is no room, else, for a write
     // or close, genericException with the system's error; a failure to put the new file in

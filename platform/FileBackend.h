@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CUtf8Path.h"
 
 #ifdef _WIN32
 #include "WideText.h"
@@ -31,7 +32,7 @@ using HostPath = CString;
 // The file a path leads to, worked out once when the file is opened.
 struct Target {
     HostPath path;           // absolute, links followed: where the new file goes
-    CString strFullPath;     // the same for messages, in UTF-8
+    CUtf8Path fullPath;      // the same for messages
     Handle hHeld = kInvalid; // the existing file, held so that nobody else opens it
     unsigned int nKeep = 0;  // what the new file takes over: attributes or mode bits
     unsigned int nOwner = ~0u, nGroup = ~0u; // POSIX: owner and group to carry, ~0u for none
@@ -41,7 +42,7 @@ struct Target {
 
 // Follows the path to its file and checks that it may be replaced (not in use, not read-only,
 // not a folder). A device or FIFO is opened for writing instead, in hHeld.
-bool OpenTarget(const char* pszPath, Target& target, long& osError);
+bool OpenTarget(const CUtf8Path& path, Target& target, long& osError);
 void Release(Target& target) noexcept;
 
 // Creates a new, empty, hidden temporary file beside the target; its path goes to tempPath.

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace FileBackend {
 
@@ -131,7 +132,8 @@ constexpr std::size_t kLongestNamed = 200;
 
 } // namespace
 
-bool OpenTarget(const char* pszPath, Target& target, long& osError) {
+bool OpenTarget(const CUtf8Path& path, Target& target, long& osError) {
+    const char* pszPath = path;
     target = Target();
     // Write access finds read-only files and folders. A FIFO waits here for its reader, as
     // the shell's ">" does.
@@ -142,7 +144,7 @@ bool OpenTarget(const char* pszPath, Target& target, long& osError) {
         // Absent, or a link to a file not there yet: the new file goes where the link leads.
         if (!Locate(pszPath, target.path, osError))
             return false;
-        target.strFullPath = target.path;
+        target.fullPath = CUtf8Path(target.path);
         return true;
     }
     target.hHeld = fd;
@@ -156,10 +158,12 @@ bool OpenTarget(const char* pszPath, Target& target, long& osError) {
     if (!S_ISREG(st.st_mode)) {
         // A device, FIFO or socket has no content to keep and may have other writers.
         target.bDirect = true;
-        if (!Absolute(pszPath, target.strFullPath, osError)) {
+        CString full;
+        if (!Absolute(pszPath, full, osError)) {
             Release(target);
             return false;
         }
+        target.fullPath = CUtf8Path(std::move(full));
         return true;
     }
     // The lock finds a holder of the file.
@@ -172,7 +176,7 @@ bool OpenTarget(const char* pszPath, Target& target, long& osError) {
         Release(target);
         return false;
     }
-    target.strFullPath = target.path;
+    target.fullPath = CUtf8Path(target.path);
     target.nKeep = st.st_mode & 07777;
     target.nOwner = st.st_uid;
     target.nGroup = st.st_gid;

@@ -83,7 +83,7 @@ bool FinalPathOf(HANDLE h, CWideText& path) {
 }
 
 // A path as messages show it: without the long form's prefix.
-CString Shown(const CWideText& path) {
+CUtf8Path Shown(const CWideText& path) {
     const wchar_t* p = path.Get();
     CWideText shown;
     if (std::wcsncmp(p, L"\\\\?\\UNC\\", 8) == 0) {
@@ -92,7 +92,7 @@ CString Shown(const CWideText& path) {
     } else {
         shown.Append(std::wcsncmp(p, L"\\\\?\\", 4) == 0 ? p + 4 : p);
     }
-    return shown.ToUtf8();
+    return CUtf8Path(shown.ToUtf8());
 }
 
 // Where the last part of a full path begins; such a path always has a backslash.
@@ -161,16 +161,16 @@ bool LocateAbsent(const CWideText& full, Target& target, long& osError) {
         target.path = CallForm(full);
     }
     ::CloseHandle(h);
-    target.strFullPath = Shown(target.path);
+    target.fullPath = Shown(target.path);
     return true;
 }
 
 } // namespace
 
-bool OpenTarget(const char* pszPath, Target& target, long& osError) {
+bool OpenTarget(const CUtf8Path& path, Target& target, long& osError) {
     target = Target();
     CWideText full;
-    if (!FullPathOf(pszPath, full, osError))
+    if (!FullPathOf(path, full, osError))
         return false;
     const CWideText form = CallForm(full);
     // Opened shared first, to learn what it is: a device may have other writers meanwhile.
@@ -186,7 +186,7 @@ bool OpenTarget(const char* pszPath, Target& target, long& osError) {
         // A device or pipe (NUL, a port) is written where it is; only files are replaced.
         target.hHeld = reinterpret_cast<Handle>(h);
         target.bDirect = true;
-        target.strFullPath = full.ToUtf8();
+        target.fullPath = CUtf8Path(full.ToUtf8());
         return true;
     }
     ::CloseHandle(h);
@@ -202,7 +202,7 @@ bool OpenTarget(const char* pszPath, Target& target, long& osError) {
         target.nKeep = info.dwFileAttributes & kKeptAttributes;
     if (!FinalPathOf(h, target.path))
         target.path = CallForm(full);
-    target.strFullPath = Shown(target.path);
+    target.fullPath = Shown(target.path);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CString.h"
+#include "CUtf8Path.h"
 #include "CommonDialog.h"
 #include "WideText.h"
 
@@ -18,8 +18,8 @@ public:
     // IDOK, IDCANCEL; a failure of the dialog itself raises CCommonDialogFailure.
     INT_PTR DoModal() override;
 
-    // The full path of the confirmed file, in UTF-8 as the layer's file calls take it.
-    CString GetPathName() const { return m_fileName.ToUtf8(); }
+    // The full path of the confirmed file, as the layer's file calls take it.
+    CUtf8Path GetPathName() const { return CUtf8Path(m_fileName.ToUtf8()); }
 
     OPENFILENAMEW m_ofn;
 
