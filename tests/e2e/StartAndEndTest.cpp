@@ -48,7 +48,7 @@ void ExpectEndsWithoutQuestion(const AppProcess& app) {
     EXPECT_TRUE(app.WaitForExit());
 }
 
-TEST(Start, ShowsOneCentredMainDialogWithAnEmptyListAndTheFocusOnOk) {
+TEST(Start, ShowsOneCenteredMainDialogWithAnEmptyListAndTheFocusOnOk) {
     Tintora app;
     ASSERT_TRUE(app.MainDialog());
     ExpectFreshMainDialog(app);

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// A text in the ANSI code page (a colour name) is not taken for a path without saying so; the
+// bytes of a literal or an argument are.
+static_assert(!std::is_convertible_v<CString, CUtf8Path>);
+static_assert(std::is_convertible_v<const char*, CUtf8Path>);
 
 class CStdioFileTest : public testing::Test {
 protected:

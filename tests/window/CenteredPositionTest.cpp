@@ -18,7 +18,7 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {"CentredOverTheOwnerOnThePrimary",
+    {"CenteredOverTheOwnerOnThePrimary",
      kPrimaryWork,
      {600, 300, 1000, 700},
      {200, 100},
