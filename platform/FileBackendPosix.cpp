@@ -33,6 +33,15 @@ CString FolderOf(const char* pszPath) {
     return CString(pszPath, static_cast<int>(NameOf(pszPath) - pszPath));
 }
 
+// The name in the folder, with one '/' between them, also when the folder is "/".
+CString InFolder(const char* pszFolder, const char* pszName) {
+    CString path = pszFolder;
+    if (path.IsEmpty() || path.GetString()[path.GetLength() - 1] != '/')
+        path += "/";
+    path += pszName;
+    return path;
+}
+
 // The path against the current folder, taken now: a later change of folder moves nothing.
 bool Absolute(const char* pszPath, CString& path, long& osError) {
     if (pszPath[0] == '/') {
@@ -42,11 +51,8 @@ bool Absolute(const char* pszPath, CString& path, long& osError) {
     char* cwd = getcwd(nullptr, 0);
     if (!cwd)
         return Fail(osError);
-    path = cwd;
+    path = InFolder(cwd, pszPath);
     std::free(cwd);
-    if (path.GetString()[path.GetLength() - 1] != '/')
-        path += "/";
-    path += pszPath;
     return true;
 }
 
@@ -85,11 +91,8 @@ bool RealName(const char* pszPath, CString& real, long& osError) {
     char* folder = realpath(FolderOf(pszPath), nullptr);
     if (!folder)
         return Fail(osError);
-    real = folder;
+    real = InFolder(folder, name);
     std::free(folder);
-    if (real.GetString()[real.GetLength() - 1] != '/')
-        real += "/";
-    real += name;
     return true;
 }
 
