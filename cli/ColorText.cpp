@@ -90,28 +90,46 @@ bool ParseColor(std::string_view text, Rgb888& color, std::string& error) {
     return false;
 }
 
-bool ParseCode(std::string_view text, std::uint16_t& code, std::string& error) {
+bool ParseCode(std::string_view text, const PixelFormat& format, const PixelOptions& options,
+               std::uint32_t& code, std::string& error) {
     std::string_view hex = text;
     if (hex.substr(0, 2) == "0x" || hex.substr(0, 2) == "0X")
         hex.remove_prefix(2);
+    const std::size_t digits = format.storage / 4;
     unsigned value = 0;
-    if (hex.size() > 4 || !ParseHex(hex, value)) {
-        error = Quoted(text) + " is not a 16-bit code (0xHHHH or HHHH)";
+    if (hex.size() > digits || !ParseHex(hex, value)) {
+        const std::string x(digits, 'H');
+        error = Quoted(text) + (format.storage == 8 ? " is not an " : " is not a ") +
+                std::to_string(format.storage) + "-bit code (0x" + x + " or " + x + ")";
         return false;
     }
-    code = static_cast<std::uint16_t>(value);
+    PixelFields fields;
+    if (!UnpackPixel(format, options, value, fields)) {
+        error = Quoted(text) + " sets bits that " + std::string(format.name) +
+                " does not use: " + DescribeLayout(format, options.bgr);
+        return false;
+    }
+    code = value;
     return true;
 }
 
-std::string FormatCode(std::uint16_t code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%.4X", static_cast<unsigned>(code));
+std::string FormatCode(std::uint32_t code, const PixelFormat& format, bool decimal) {
+    char text[16];
+    if (decimal)
+        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(code));
+    else
+        std::snprintf(text, sizeof text, "0x%.*X", static_cast<int>(format.storage / 4),
+                      static_cast<unsigned>(code));
     return text;
 }
 
-std::string FormatDecoded(Rgb888 c, Rgb565Fields f) {
-    char text[48];
-    std::snprintf(text, sizeof text, "#%.2X%.2X%.2X r5=%u g6=%u b5=%u", c.r, c.g, c.b, f.r5, f.g6,
-                  f.b5);
-    return text;
+std::string FormatCode(std::uint16_t code) {
+    return FormatCode(code, DefaultPixelFormat(), false);
+}
+
+std::string FormatDecoded(const PixelFormat& format, PixelFields fields) {
+    const Rgb888 c = ShownColor(format, fields);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", c.r, c.g, c.b);
+    return text + (" " + DescribeFields(format, fields));
 }

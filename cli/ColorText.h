@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rgb565Rules.h"
+#include "PixelFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -12,14 +12,18 @@
 // numbers). On failure, error says what is wrong, without a location.
 bool ParseColor(std::string_view text, Rgb888& color, std::string& error);
 
-// "0xHHHH" or "HHHH", one to four hex digits.
-bool ParseCode(std::string_view text, std::uint16_t& code, std::string& error);
+// "0xHHHH" or "HHHH", up to as many hex digits as the format's storage has, and no bit set
+// that the format does not use.
+bool ParseCode(std::string_view text, const PixelFormat& format, const PixelOptions& options,
+               std::uint32_t& code, std::string& error);
 
-// "0x%.4X", as everywhere in this program.
+// Hex, upper case, zero-padded to the storage width ("0x%.4X" for 16 bits); or decimal.
+std::string FormatCode(std::uint32_t code, const PixelFormat& format, bool decimal);
+// "0x%.4X", as everywhere in the window program.
 std::string FormatCode(std::uint16_t code);
 
-// "#RRGGBB r5=R g6=G b5=B"
-std::string FormatDecoded(Rgb888 color, Rgb565Fields fields);
+// "#RRGGBB r5=R g6=G b5=B": the colour the display shows, then the fields.
+std::string FormatDecoded(const PixelFormat& format, PixelFields fields);
 
 // Decimal digits to a number, saturating far above 255 so that huge values still read
 // as "above 255" instead of wrapping.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "HeaderCommand.h"
-#include "Rgb565Rules.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@ enum class Command { Help, Version, Code, Decode, Header };
 
 struct CommandLine {
     Command command = Command::Help;
-    HeaderOptions options;             // rule and layout serve code and decode too
+    HeaderOptions options;             // format, rule and layout serve code and decode too
     std::vector<std::string> operands; // colours or codes
 };
 
@@ -21,3 +20,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
 
 // The --help text, made from the option table.
 std::string UsageText();
+
+// The option table as the completions of the shells need it.
+struct OptionInfo {
+    std::string name;                  // the long form, without "--"
+    char shortName;                    // 0 when there is none
+    bool takesValue;                   // --name VALUE or --name=VALUE
+    bool valueOptional;                // only --name=VALUE
+    std::string valueName;             // "FILE", "NAME", ...; empty when words lists the values
+    std::vector<std::string> words;    // the values it takes; empty: any
+    std::vector<std::string> commands; // the commands it goes with
+    std::string help;                  // one line
+};
+std::vector<OptionInfo> DescribeOptions();
+
+// "code", "decode", "header"
+std::vector<std::string> CommandNames();

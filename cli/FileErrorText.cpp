@@ -1,6 +1,7 @@
 #include "FileErrorText.h"
 
 #include "HostIo.h"
+#include "PrintableText.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ std::string DescribeFileError(const CFileException& error) {
     const std::string path = error.m_strFileName.GetUtf8();
     // Systems report a folder in the way as access denied, which sends people to permissions.
     const char* what = IsFolder(path) ? "it is a folder" : CauseText(error.m_cause);
-    return "cannot write '" + path + "': " + what + " (system error " +
+    // Escaped like every name the program quotes: a path can hold control bytes too.
+    return "cannot write '" + PrintableText(path, 4096) + "': " + what + " (system error " +
            std::to_string(error.m_lOsError) + ")";
 }

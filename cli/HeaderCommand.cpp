@@ -1,6 +1,8 @@
 #include "HeaderCommand.h"
 
+#include "ColorText.h"
 #include "FileErrorText.h"
+#include "HeaderLegend.h"
 #include "HeaderSink.h"
 #include "HostIo.h"
 #include "IdentifierRules.h"
@@ -8,6 +10,7 @@
 #include "PaletteReader.h"
 #include "PrintableText.h"
 #include "SanitizedName.h"
+#include "SharedCodes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,14 +21,18 @@ namespace {
 
 // Reads and writes until the palette ends; false with the message on the first error.
 bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& sink,
-             const std::string& guard, const PaletteReader::WarningSink& warn, long& entries) {
-    HeaderText text(options.style, options.comment, guard);
+             const std::string& guard, const std::string& source,
+             const PaletteReader::WarningSink& warn, long& entries) {
+    const PixelFormat& format = *options.format;
+    HeaderText text(options.style, options.comment, guard, format, options.pixel, options.decimal,
+                    HeaderLegend(options, source));
     sink.Write(text.Begin());
     MacroNames names(options.prefix, options.sanitize, options.style == HeaderStyle::Rust);
     if (!guard.empty())
         names.ReserveGuard(guard);
+    SharedCodes shared;
     PaletteEntry entry;
-    std::string macro, error;
+    std::string macro, error, warning;
     std::vector<std::string> warnings;
     while (reader.Next(entry)) {
         warnings.clear();
@@ -35,14 +42,25 @@ bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& si
         }
         for (const std::string& what : warnings)
             warn(entry.line, what);
-        sink.Write(
-            text.Entry(macro, EncodeColor(entry.color, options.rule, options.layout), entry.color));
+        const std::uint32_t code = EncodePixel(format, options.pixel, entry.color, entry.alpha);
+        if (shared.Note(code, macro, entry.line, entry.color, entry.alpha,
+                        FormatCode(code, format, options.decimal), warning))
+            warn(entry.line, warning);
+        sink.Write(text.Entry(macro, code, entry.color));
         ++entries;
     }
     if (reader.Failed())
         return false;
     sink.Write(text.End());
     return true;
+}
+
+// The name without its folders, as headers and guards use it; "-" is standard input.
+std::string FileNameOf(const std::string& path) {
+    if (path == "-")
+        return "standard input";
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string CannotRead(const std::string& path, int error) {
@@ -94,9 +112,7 @@ int CompareWithFile(const std::string& path, const std::string& expected, std::F
 } // namespace
 
 std::string GuardForPath(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string guard =
-        SanitizedName(slash == std::string::npos ? path : path.substr(slash + 1));
+    const std::string guard = SanitizedName(FileNameOf(path));
     return FindNameProblem(guard, false) == NameProblem::None ? guard : "HEADER_" + guard;
 }
 
@@ -126,7 +142,7 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
     const PaletteReader::WarningSink warn = [&](long line, const std::string& what) {
         std::fprintf(err, "%s:%ld: warning: %s\n", displayName.c_str(), line, what.c_str());
     };
-    PaletteReader reader(in, displayName, warn);
+    PaletteReader reader(in, displayName, warn, options.format->alpha != 0);
     std::string expected;
     long entries = 0;
     try {
@@ -134,7 +150,7 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
                                            : options.output.empty()
                                                ? MakeStdoutSink(options.crlf)
                                                : MakeFileSink(options.output, options.crlf);
-        if (!Convert(options, reader, *sink, guard, warn, entries)) {
+        if (!Convert(options, reader, *sink, guard, FileNameOf(options.palette), warn, entries)) {
             std::fprintf(err, "%s\n", reader.Error().c_str());
             return 1;
         }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "HeaderText.h"
-#include "Rgb565Rules.h"
+#include "PixelFormat.h"
 
 #include <cstdio>
 #include <string>
 
 struct HeaderOptions {
-    ScaleRule rule = ScaleRule::Floor;
-    CodeLayout layout;
+    const PixelFormat* format = &DefaultPixelFormat();
+    PixelOptions pixel; // rule and layout
+    bool decimal = false;
     std::string prefix;
     bool guard = false;
     std::string guardName; // empty: derived from the output file's name

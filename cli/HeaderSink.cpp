@@ -19,22 +19,6 @@ private:
     CStdioFile m_file;
 };
 
-class StdoutSink : public HeaderSink {
-public:
-    explicit StdoutSink(bool crlf) : m_crlf(crlf) { UseBinaryMode(stdout); }
-    void Write(const std::string& text) override {
-        for (char c : text) {
-            if (c == '\n' && m_crlf)
-                std::putc('\r', stdout);
-            std::putc(c, stdout);
-        }
-    }
-    void Finish() override { std::fflush(stdout); }
-
-private:
-    bool m_crlf;
-};
-
 class MemorySink : public HeaderSink {
 public:
     MemorySink(bool crlf, std::string& bytes) : m_crlf(crlf), m_bytes(bytes) {}
@@ -50,6 +34,22 @@ public:
 private:
     bool m_crlf;
     std::string& m_bytes;
+};
+
+// Held back until the whole palette has converted: a redirected header is then either whole
+// or not there at all, never cut off at a bad line.
+class StdoutSink : public HeaderSink {
+public:
+    explicit StdoutSink(bool crlf) : m_memory(crlf, m_bytes) { UseBinaryMode(stdout); }
+    void Write(const std::string& text) override { m_memory.Write(text); }
+    void Finish() override {
+        std::fwrite(m_bytes.data(), 1, m_bytes.size(), stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    std::string m_bytes;
+    MemorySink m_memory;
 };
 
 } // namespace

@@ -17,7 +17,7 @@ public:
 // CFileException.
 std::unique_ptr<HeaderSink> MakeFileSink(const std::string& path, bool crlf);
 
-// Standard output in binary mode, written as it comes.
+// Standard output in binary mode, written at Finish, so an error writes nothing.
 std::unique_ptr<HeaderSink> MakeStdoutSink(bool crlf);
 
 // Kept in memory, for comparing with a file.

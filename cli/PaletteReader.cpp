@@ -32,8 +32,10 @@ bool StartsWithThreeNumbers(std::string_view line) {
 
 } // namespace
 
-PaletteReader::PaletteReader(std::FILE* in, std::string displayName, WarningSink warn)
-    : m_in(in), m_displayName(std::move(displayName)), m_warn(std::move(warn)) {}
+PaletteReader::PaletteReader(std::FILE* in, std::string displayName, WarningSink warn,
+                             bool keepAlpha)
+    : m_in(in), m_displayName(std::move(displayName)), m_warn(std::move(warn)),
+      m_keepAlpha(keepAlpha) {}
 
 void PaletteReader::Fail(long line, const std::string& what) {
     m_error = m_displayName + ":" + std::to_string(line) + ": " + what;
@@ -132,7 +134,7 @@ void PaletteReader::ParseJascHeader(std::string_view content) {
 }
 
 void PaletteReader::NoteAlpha(unsigned alpha) {
-    if (alpha == 255 || m_alphaNoted)
+    if (alpha == 255 || m_alphaNoted || m_keepAlpha)
         return;
     m_alphaNoted = true;
     if (m_warn)
@@ -143,6 +145,7 @@ void PaletteReader::NoteAlpha(unsigned alpha) {
 bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
     entry.name.clear();
     entry.namedByPosition = false;
+    entry.alpha = 255;
     std::string error;
     std::string_view name;
     unsigned alpha = 255, argb = 0;
@@ -153,6 +156,7 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
         if (!ParseNumbersAndName(content, m_gimpAlpha, entry.color, alpha, name, error))
             break;
         NoteAlpha(alpha);
+        entry.alpha = alpha;
         entry.name.assign(name);
         return true;
     case Form::X11:
@@ -188,6 +192,7 @@ bool PaletteReader::ParseLine(std::string_view content, PaletteEntry& entry) {
             break;
         }
         NoteAlpha(argb >> 24);
+        entry.alpha = argb >> 24;
         entry.color = {(argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu};
         entry.namedByPosition = true;
         return true;

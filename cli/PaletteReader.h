@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rgb565Rules.h"
+#include "PixelFormat.h"
 
 #include <cstdio>
 #include <functional>
@@ -9,6 +9,7 @@
 struct PaletteEntry {
     std::string name; // trimmed; empty for a colour without a name
     Rgb888 color;
+    unsigned alpha = 255;         // 255 where the palette gives none
     long line = 0;                // 1-based, in the palette file
     long index = 0;               // 0-based position among the palette's colours
     bool namedByPosition = false; // the form has no names (Lospec .hex, JASC-PAL, Paint.NET)
@@ -17,7 +18,7 @@ struct PaletteEntry {
 // Reads a palette one entry at a time, so memory does not grow with the palette. The form is
 // recognised by its first line that is not blank (after an optional UTF-8 byte-order mark):
 //   "GIMP Palette"  GIMP: "R G B name" lines, Name:/Columns:/Channels: and '#' comments;
-//                   with "Channels: RGBA" a fourth number, alpha, is read and ignored
+//                   with "Channels: RGBA" a fourth number, alpha
 //   "JASC-PAL"      JASC: "0100", the number of colours, then "R G B" lines
 //   ';' or AARRGGBB Paint.NET: "AARRGGBB" lines, ';' comments
 //   rrggbb          Lospec .hex: one colour a line
@@ -31,8 +32,10 @@ public:
     // "what" has no location.
     using WarningSink = std::function<void(long line, const std::string& what)>;
 
-    // displayName is what messages call the palette ("colors.gpl", "<stdin>").
-    PaletteReader(std::FILE* in, std::string displayName, WarningSink warn = nullptr);
+    // displayName is what messages call the palette ("colors.gpl", "<stdin>"). keepAlpha: the
+    // output has alpha, so a palette's alpha is not noted as lost.
+    PaletteReader(std::FILE* in, std::string displayName, WarningSink warn = nullptr,
+                  bool keepAlpha = false);
 
     // Fills entry and returns true, or returns false at the end or on the first error.
     bool Next(PaletteEntry& entry);
@@ -62,6 +65,7 @@ private:
     Form m_form = Form::Unknown;
     bool m_gimpAlpha = false;
     bool m_alphaNoted = false;
+    bool m_keepAlpha;
     int m_jascHeaderLinesLeft = 0;
     long m_jascCount = -1;
     long m_lineNumber = 0;

@@ -8,7 +8,8 @@ _tintora_cli() {
 
     case $prev in
     --rule) COMPREPLY=($(compgen -W 'floor shift round' -- "$cur")); return ;;
-    --style) COMPREPLY=($(compgen -W 'define const constexpr enum rust' -- "$cur")); return ;;
+    --style) COMPREPLY=($(compgen -W 'define const constexpr enum rust lvgl' -- "$cur")); return ;;
+    --format) COMPREPLY=($(compgen -W 'rgb565 bgr565 rgb555 argb1555 rgb444 argb4444 rgb332 rgb666 rgb888 grey8 grey4 grey2 grey1' -- "$cur")); return ;;
     --eol) COMPREPLY=($(compgen -W 'lf crlf' -- "$cur")); return ;;
     -o | --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --prefix) return ;;
@@ -17,9 +18,9 @@ _tintora_cli() {
     local options
     case $command in
     "") COMPREPLY=($(compgen -W 'code decode header -h --help -V --version' -- "$cur")); return ;;
-    code) options='--rule --swap --bgr' ;;
-    decode) options='--swap --bgr' ;;
-    header) options='--rule --swap --bgr -o --output --style --prefix --guard --guard= --comment
+    code) options='--format --rule --swap --bgr --decimal' ;;
+    decode) options='--format --swap --bgr' ;;
+    header) options='--format --rule --swap --bgr --decimal -o --output --style --prefix --guard --guard= --comment
                      --comment= --eol --sanitize --check' ;;
     esac
     if [[ $cur == -* ]]; then

@@ -14,7 +14,8 @@
 namespace {
 
 int RunCode(const CommandLine& line) {
-    std::vector<std::uint16_t> codes;
+    const HeaderOptions& o = line.options;
+    std::vector<std::uint32_t> codes;
     for (const std::string& text : line.operands) {
         Rgb888 color;
         std::string error;
@@ -22,28 +23,29 @@ int RunCode(const CommandLine& line) {
             std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
             return 1;
         }
-        codes.push_back(EncodeColor(color, line.options.rule, line.options.layout));
+        codes.push_back(EncodePixel(*o.format, o.pixel, color));
     }
-    for (std::uint16_t code : codes)
-        std::printf("%s\n", FormatCode(code).c_str());
+    for (std::uint32_t code : codes)
+        std::printf("%s\n", FormatCode(code, *o.format, o.decimal).c_str());
     return 0;
 }
 
 int RunDecode(const CommandLine& line) {
-    std::vector<std::uint16_t> codes;
+    const HeaderOptions& o = line.options;
+    std::vector<PixelFields> decoded;
     for (const std::string& text : line.operands) {
-        std::uint16_t code = 0;
+        std::uint32_t code = 0;
         std::string error;
-        if (!ParseCode(text, code, error)) {
+        PixelFields fields;
+        if (!ParseCode(text, *o.format, o.pixel, code, error)) {
             std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
             return 1;
         }
-        codes.push_back(code);
+        UnpackPixel(*o.format, o.pixel, code, fields);
+        decoded.push_back(fields);
     }
-    for (std::uint16_t code : codes) {
-        const Rgb565Fields fields = UnpackCode(code, line.options.layout);
-        std::printf("%s\n", FormatDecoded(WidenFields(fields), fields).c_str());
-    }
+    for (const PixelFields& fields : decoded)
+        std::printf("%s\n", FormatDecoded(*o.format, fields).c_str());
     return 0;
 }
 

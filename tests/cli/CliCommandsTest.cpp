@@ -212,7 +212,7 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "tintora-cli: --prefix 'LCD__' would make every name reserved (a leading '_' or '__')"},
         {{"header", "p.txt", "--style", "c"},
          2,
-         "tintora-cli: --style takes define, const, constexpr, enum or rust, not 'c'"},
+         "tintora-cli: --style takes define, const, constexpr, enum, rust or lvgl, not 'c'"},
         {{"header", "p.txt", "--style", "rust", "--guard", "-o", "x.rs"},
          2,
          "tintora-cli: --guard does not go with --style rust (Rust has no include guards)"},

@@ -90,15 +90,24 @@ TEST_F(CliHeader, BytesEqualTheWindowProgramsSaveOfTheSameEntries) {
     }
 }
 
+// A header made other than the window program's way opens with a comment that says how: the
+// lines after it, or the whole header when there is none.
+std::string AfterLegend(const std::string& header, bool expectLegend) {
+    const std::string end = " */\r\n\r\n";
+    const bool hasLegend = header.rfind("/*\r\n * Colour codes for ", 0) == 0;
+    EXPECT_EQ(hasLegend, expectLegend) << header;
+    return hasLegend ? header.substr(header.find(end) + end.size()) : header;
+}
+
 TEST_F(CliHeader, GimpPaletteAsGimpWritesIt) {
     const CliResult r = RunCli({"header", TINTORA_CLI_FIXTURES "/display.gpl", "--rule", "shift"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "#define BLACK  0x0000\r\n"
-                     "#define NAVY  0x0010\r\n"
-                     "#define DARKGREY  0x8410\r\n"
-                     "#define SILVER  0xC618\r\n"
-                     "#define ORANGE  0xFD20\r\n"
-                     "#define WHITE  0xFFFF\r\n");
+    EXPECT_EQ(AfterLegend(r.out, true), "#define BLACK  0x0000\r\n"
+                                        "#define NAVY  0x0010\r\n"
+                                        "#define DARKGREY  0x8410\r\n"
+                                        "#define SILVER  0xC618\r\n"
+                                        "#define ORANGE  0xFD20\r\n"
+                                        "#define WHITE  0xFFFF\r\n");
 }
 
 TEST_F(CliHeader, NoLimitOnTheNumberOfEntries) {
@@ -116,28 +125,37 @@ TEST_F(CliHeader, NoLimitOnTheNumberOfEntries) {
 
 struct OptionCase {
     Args args;
-    std::string out;
+    std::string out; // after the opening comment
+    bool legend;     // the rule or order is not the window program's
 };
 
 TEST_F(CliHeader, Options) {
     const std::string twoColors = "RED #FF0000\nNAVY 0,0,128\n";
     const OptionCase cases[] = {
-        {{"--rule", "shift"}, "#define RED  0xF800\r\n#define NAVY  0x0010\r\n"},
-        {{"--rule", "round", "--bgr", "--swap"}, "#define RED  0x1F00\r\n#define NAVY  0x0080\r\n"},
-        {{"--swap"}, "#define RED  0x00F8\r\n#define NAVY  0x0F00\r\n"},
+        {{"--rule", "shift"}, "#define RED  0xF800\r\n#define NAVY  0x0010\r\n", true},
+        {{"--rule", "round", "--bgr", "--swap"},
+         "#define RED  0x1F00\r\n#define NAVY  0x0080\r\n",
+         true},
+        {{"--swap"}, "#define RED  0x00F8\r\n#define NAVY  0x0F00\r\n", true},
         {{"--prefix", "LCD_", "--eol", "lf"},
-         "#define LCD_RED  0xF800\n#define LCD_NAVY  0x000F\n"},
+         "#define LCD_RED  0xF800\n#define LCD_NAVY  0x000F\n",
+         false},
         {{"--comment"},
-         "#define RED  0xF800 /* 255, 0, 0 */\r\n#define NAVY  0x000F /* 0, 0, 128 */\r\n"},
+         "#define RED  0xF800 /* 255, 0, 0 */\r\n#define NAVY  0x000F /* 0, 0, 128 */\r\n",
+         false},
         {{"--guard=MY_COLORS", "--eol=lf"},
          "#ifndef MY_COLORS\n#define MY_COLORS\n\n#define RED  0xF800\n#define NAVY  "
-         "0x000F\n\n#endif /* MY_COLORS */\n"},
-        {{"--eol", "crlf"}, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n"},
+         "0x000F\n\n#endif /* MY_COLORS */\n",
+         false},
+        {{"--eol", "crlf"}, "#define RED  0xF800\r\n#define NAVY  0x000F\r\n", false},
+        {{"--rule", "floor", "--format", "rgb565"},
+         "#define RED  0xF800\r\n#define NAVY  0x000F\r\n",
+         false},
     };
     for (const OptionCase& c : cases) {
         const CliResult r = Header(twoColors, c.args);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(AfterLegend(r.out, c.legend), c.out) << c.args[0];
     }
 }
 
@@ -193,6 +211,13 @@ TEST_F(CliHeader, BadInputChangesNothing) {
     const std::string old = "#define OLD  0x1234\r\n";
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.message);
+        // To standard output, as 'header p.txt > colors.h' does: not a byte of a half header.
+        if (c.args.empty()) {
+            const CliResult r = Header(c.palette, {});
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
+        }
         for (bool outputExists : {true, false}) {
             if (outputExists)
                 WriteBytes(output, old);
@@ -236,6 +261,16 @@ TEST_F(CliHeader, FilesThatCannotBeReadOrWritten) {
                   0),
               0u)
         << unwritable.err;
+
+    // A name that would reprogram the terminal is shown escaped.
+    const std::string hostile = dir.File("no-\x1B]0;owned\x07-folder") + "/colors.h";
+    const CliResult escaped = Header("RED #FF0000\n", {"-o", hostile});
+    EXPECT_EQ(escaped.status, 1);
+    EXPECT_EQ(escaped.err.rfind("tintora-cli: cannot write '" +
+                                    dir.File("no-\\x1B]0;owned\\x07-folder") + "/colors.h': ",
+                                0),
+              0u)
+        << escaped.err;
 }
 
 // A header kept in one place and linked into a firmware tree: the file is made new, the link

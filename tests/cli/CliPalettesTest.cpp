@@ -44,9 +44,15 @@ TEST(CliPalettes, NamesGivenTwiceAndNamelessColorsRepairedWithSanitize) {
     const std::string w = blues + ":";
     EXPECT_EQ(r.err, w + "7: warning: 'GREY0' given twice (first on line 6); written as GREY0_2" +
                          kNl + w + "8: warning: colour without a name; written as COLOR_2" + kNl +
-                         w + "9: warning: colour without a name; written as COLOR_3" + kNl + w +
-                         "10: warning: colour without a name; written as COLOR_4" + kNl + w +
-                         "11: warning: colour without a name; written as COLOR_5" + kNl);
+                         // Blues close to black share the floor rule's lowest codes.
+                         w +
+                         "8: warning: 'COLOR_2' and 'GREY0' (line 6) are different colours with "
+                         "one code, 0x0000" +
+                         kNl + w + "9: warning: colour without a name; written as COLOR_3" + kNl +
+                         w + "10: warning: colour without a name; written as COLOR_4" + kNl + w +
+                         "10: warning: 'COLOR_4' and 'COLOR_3' (line 9) are different colours "
+                         "with one code, 0x0001" +
+                         kNl + w + "11: warning: colour without a name; written as COLOR_5" + kNl);
 }
 
 TEST(CliPalettes, ReservedAndLibraryNamesRepairedUnderThePrefix) {

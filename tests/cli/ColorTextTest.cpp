@@ -53,20 +53,57 @@ TEST(ColorText, Codes) {
         {"0x", -1},         {"10000", -1},    {"0xG", -1},    {"#F800", -1}, {"", -1},
     };
     for (const auto& [text, expected] : cases) {
-        std::uint16_t code = 0;
+        std::uint32_t code = 0;
         std::string error;
-        EXPECT_EQ(ParseCode(text, code, error), expected >= 0) << text;
+        EXPECT_EQ(ParseCode(text, DefaultPixelFormat(), {}, code, error), expected >= 0) << text;
         if (expected >= 0)
-            EXPECT_EQ(code, expected) << text;
+            EXPECT_EQ(code, static_cast<std::uint32_t>(expected)) << text;
         else
             EXPECT_EQ(error, "'" + std::string(text) + "' is not a 16-bit code (0xHHHH or HHHH)");
+    }
+}
+
+// A code of another format: as many digits as its storage, and no bit it leaves unused.
+TEST(ColorText, CodesOfOtherFormats) {
+    const struct {
+        const char* format;
+        const char* text;
+        const char* error; // null: taken
+    } cases[] = {
+        {"rgb888", "0xFF8000", nullptr},
+        {"rgb888", "0x1FF8000", "'0x1FF8000' is not a 24-bit code (0xHHHHHH or HHHHHH)"},
+        {"rgb332", "0x100", "'0x100' is not an 8-bit code (0xHH or HH)"},
+        {"rgb666", "0xFC8000", nullptr},
+        {"rgb666", "0xFC8001",
+         "'0xFC8001' sets bits that rgb666 does not use: bits 23-18 red, 15-10 green, 7-2 blue; "
+         "the low 2 of each byte 0"},
+        {"rgb555", "0x7FFF", nullptr},
+        {"rgb555", "0x8000",
+         "'0x8000' sets bits that rgb555 does not use: bit 15 unused (0), bits 14-10 red, 9-5 "
+         "green, 4-0 blue"},
+        {"grey4", "0x0F", nullptr},
+        {"grey4", "0x10",
+         "'0x10' sets bits that grey4 does not use: bits 7-4 unused (0), bits 3-0 grey level"},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t code = 0;
+        std::string error;
+        EXPECT_EQ(ParseCode(c.text, *FindPixelFormat(c.format), {}, code, error), !c.error)
+            << c.text;
+        EXPECT_EQ(error, c.error ? c.error : "") << c.text;
     }
 }
 
 TEST(ColorText, Formats) {
     EXPECT_EQ(FormatCode(0x001F), "0x001F");
     EXPECT_EQ(FormatCode(0xABCD), "0xABCD");
-    EXPECT_EQ(FormatDecoded({8, 4, 8}, {1, 1, 1}), "#080408 r5=1 g6=1 b5=1");
+    EXPECT_EQ(FormatCode(0x9, *FindPixelFormat("grey4"), false), "0x09");
+    EXPECT_EQ(FormatCode(0xFC8000, *FindPixelFormat("rgb666"), false), "0xFC8000");
+    EXPECT_EQ(FormatCode(0xF800, DefaultPixelFormat(), true), "63488");
+    EXPECT_EQ(FormatDecoded(DefaultPixelFormat(), {0, 1, 1, 1, 0}), "#080408 r5=1 g6=1 b5=1");
+    EXPECT_EQ(FormatDecoded(*FindPixelFormat("argb4444"), {15, 15, 8, 0, 0}),
+              "#FF8800 a4=15 r4=15 g4=8 b4=0");
+    EXPECT_EQ(FormatDecoded(*FindPixelFormat("grey2"), {0, 0, 0, 0, 2}), "#AAAAAA grey2=2");
 }
 
 } // namespace

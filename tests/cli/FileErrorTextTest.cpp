@@ -24,4 +24,11 @@ TEST(DescribeFileError, TellsTheCauseAndTheSystemsNumber) {
         EXPECT_EQ(DescribeFileError(CFileException(c.cause, c.error, "out/colors.h")), c.text);
 }
 
+TEST(DescribeFileError, ShowsControlBytesInTheNameEscaped) {
+    EXPECT_EQ(
+        DescribeFileError(CFileException(CFileException::badPath, 2, "out/\x1B[2Jcolors\x07\n.h")),
+        "cannot write 'out/\\x1B[2Jcolors\\x07\\n.h': the path is invalid or its folder does "
+        "not exist (system error 2)");
+}
+
 } // namespace

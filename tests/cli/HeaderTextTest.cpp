@@ -61,15 +61,15 @@ TEST(HeaderText, AnEmptyPaletteMakesNoEmptyEnum) {
     }
 }
 
-TEST(HeaderText, StyleWords) {
-    HeaderStyle style = HeaderStyle::Define;
-    EXPECT_TRUE(ParseHeaderStyle("rust", style));
-    EXPECT_EQ(style, HeaderStyle::Rust);
-    EXPECT_TRUE(ParseHeaderStyle("constexpr", style));
-    EXPECT_EQ(style, HeaderStyle::Constexpr);
-    EXPECT_FALSE(ParseHeaderStyle("Define", style));
-    EXPECT_FALSE(ParseHeaderStyle("", style));
-    EXPECT_EQ(style, HeaderStyle::Constexpr);
+// --style, --help and the completion read the styles from one table: each style once.
+TEST(HeaderText, EveryStyleHasOneWord) {
+    for (HeaderStyle style : {HeaderStyle::Define, HeaderStyle::Const, HeaderStyle::Constexpr,
+                              HeaderStyle::Enum, HeaderStyle::Rust, HeaderStyle::Lvgl}) {
+        int words = 0;
+        for (const HeaderStyleWord& w : kHeaderStyleWords)
+            words += w.style == style;
+        EXPECT_EQ(words, 1) << static_cast<int>(style);
+    }
 }
 
 } // namespace

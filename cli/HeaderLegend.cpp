@@ -1,0 +1,75 @@
+#include "HeaderLegend.h"
+
+#include "PrintableText.h"
+
+namespace {
+
+std::string RuleLine(ScaleRule rule) {
+    switch (rule) {
+    case ScaleRule::Shift:
+        return "Rule: shift, 8 bits v to n bits as v >> (8 - n): the top bits.";
+    case ScaleRule::Round:
+        return "Rule: round, 8 bits v to n bits as (v * (2^n - 1) + 127) / 255: the nearest level.";
+    case ScaleRule::Floor:
+        break;
+    }
+    return "Rule: floor, 8 bits v to n bits as floor(v * (2^n - 1) / 255): the Tintora window "
+           "program's.";
+}
+
+std::string ByteLine(const PixelFormat& f, const PixelOptions& o) {
+    if (f.storage == 8)
+        return "Bytes: one a value.";
+    if (f.storage == 24)
+        return std::string("Bytes: three a value, sent in the order written: ") +
+               (o.bgr ? "blue, green, red." : "red, green, blue.");
+    return o.swap ? "Bytes: swapped (--swap): bits 15-8 in the low byte, so that a little-endian "
+                    "buffer sends them first."
+                  : "Bytes: not swapped: bits 15-8 are the high byte.";
+}
+
+} // namespace
+
+std::string CommentSafe(const std::string& text) {
+    std::string safe = PrintableText(text, 200);
+    for (std::size_t i = 0; i + 1 < safe.size(); ++i)
+        if ((safe[i] == '*' && safe[i + 1] == '/') || (safe[i] == '/' && safe[i + 1] == '*'))
+            safe.insert(i + 1, 1, ' ');
+    return safe;
+}
+
+std::vector<std::string> HeaderLegend(const HeaderOptions& o, const std::string& source) {
+    const PixelFormat& f = *o.format;
+    const bool windowProgramsWay = &f == &DefaultPixelFormat() &&
+                                   o.pixel.rule == ScaleRule::Floor && !o.pixel.bgr &&
+                                   !o.pixel.swap && !o.decimal && o.style != HeaderStyle::Lvgl;
+    if (windowProgramsWay)
+        return {};
+    const std::string name(f.name);
+    std::vector<std::string> lines = {
+        "Colour codes for " + name + " pixels, made by tintora-cli from " + CommentSafe(source) +
+            ".",
+        "Format " + name + ": " + std::to_string(f.storage) + "-bit values, " +
+            DescribeLayout(f, o.pixel.bgr) + ".",
+    };
+    if (f.grey != 0)
+        lines.push_back(
+            "Grey level: Rec. 601 luma (19595 R + 38470 G + 7471 B + 32768) >> 16, to " +
+            std::to_string(f.grey) + (f.grey == 1 ? " bit" : " bits") + " by the rule.");
+    lines.push_back(RuleLine(o.pixel.rule));
+    if (f.alpha != 0)
+        lines.push_back("Alpha: the palette's, by the same rule; opaque (every alpha bit set) "
+                        "where it has none.");
+    if (f.grey == 0)
+        lines.push_back(std::string("Channel order: ") +
+                        (f.blueFirst != o.pixel.bgr ? "blue, green, red from the top (BGR)"
+                                                    : "red, green, blue from the top (RGB)") +
+                        (o.pixel.bgr ? ", reversed by --bgr." : "."));
+    lines.push_back(ByteLine(f, o.pixel));
+    if (o.style == HeaderStyle::Lvgl)
+        lines.push_back("Values: lv_color_hex() of the colour shown, whose top bits LVGL keeps: "
+                        "exactly the code.");
+    else
+        lines.push_back(o.decimal ? "Numbers: decimal." : "Numbers: hexadecimal.");
+    return lines;
+}

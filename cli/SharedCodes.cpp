@@ -1,0 +1,15 @@
+#include "SharedCodes.h"
+
+#include "PrintableText.h"
+
+bool SharedCodes::Note(std::uint32_t code, const std::string& name, long line, Rgb888 color,
+                       unsigned alpha, const std::string& codeText, std::string& warning) {
+    const auto [it, isNew] = m_first.try_emplace(code, First{name, line, color, alpha});
+    const First& first = it->second;
+    if (isNew || (first.color.r == color.r && first.color.g == color.g &&
+                  first.color.b == color.b && first.alpha == alpha))
+        return false;
+    warning = Quoted(name) + " and " + Quoted(first.name) + " (line " + std::to_string(first.line) +
+              ") are different colours with one code, " + codeText;
+    return true;
+}

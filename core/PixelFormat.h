@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Rgb565Rules.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The pixel formats that display libraries and panels take colour constants in, each one row.
+// A value's fields sit from the top down in the order alpha, red, green, blue (blue first
+// with --bgr), packed at the bottom of the storage; a grey format holds one level.
+struct PixelFormat {
+    std::string_view name;
+    unsigned alpha, red, green, blue; // field widths in bits; 0: no such field
+    unsigned grey;                    // width of the grey level; 0 for colour formats
+    unsigned storage;                 // bits of the value: 8, 16 or 24
+    bool bytePerChannel;              // each field at the top of a byte of its own (18-bit SPI)
+    bool blueFirst;                   // blue in the top field, red in the bottom
+    std::string_view use;             // who takes it, for --help
+};
+
+inline constexpr PixelFormat kPixelFormats[] = {
+    {"rgb565", 0, 5, 6, 5, 0, 16, false, false, "16-bit colour TFTs (the default)"},
+    {"bgr565", 0, 5, 6, 5, 0, 16, false, true, "the same, blue in the top bits"},
+    {"rgb555", 0, 5, 5, 5, 0, 16, false, false, "15-bit colour, top bit 0"},
+    {"argb1555", 1, 5, 5, 5, 0, 16, false, false, "15-bit colour and an alpha bit"},
+    {"rgb444", 0, 4, 4, 4, 0, 16, false, false, "12-bit colour in 16 bits"},
+    {"argb4444", 4, 4, 4, 4, 0, 16, false, false, "12-bit colour and 4 bits of alpha"},
+    {"rgb332", 0, 3, 3, 2, 0, 8, false, false, "8-bit colour"},
+    {"rgb666", 0, 6, 6, 6, 0, 24, true, false, "18-bit SPI panels: 3 bytes, 6 top bits each"},
+    {"rgb888", 0, 8, 8, 8, 0, 24, false, false, "24-bit colour 0xRRGGBB"},
+    {"grey8", 0, 0, 0, 0, 8, 8, false, false, "256 grey levels"},
+    {"grey4", 0, 0, 0, 0, 4, 8, false, false, "16 grey levels (SSD1322-class OLEDs)"},
+    {"grey2", 0, 0, 0, 0, 2, 8, false, false, "4 grey levels"},
+    {"grey1", 0, 0, 0, 0, 1, 8, false, false, "monochrome: 0 black, 1 white"},
+};
+
+// rgb565, the window program's format.
+const PixelFormat& DefaultPixelFormat();
+
+// The row of that name, or null.
+const PixelFormat* FindPixelFormat(std::string_view name);
+
+// The rules by the words the command line and headers use for them.
+inline constexpr struct {
+    std::string_view word;
+    ScaleRule rule;
+} kScaleRuleWords[] = {
+    {"floor", ScaleRule::Floor}, {"shift", ScaleRule::Shift}, {"round", ScaleRule::Round}};
+
+std::string_view ScaleRuleWord(ScaleRule rule);
+
+// How a colour becomes a value, beside the format.
+struct PixelOptions {
+    ScaleRule rule = ScaleRule::Floor;
+    bool bgr = false;  // channel order reversed (RGB formats)
+    bool swap = false; // the two bytes exchanged (16-bit formats)
+};
+
+// The fields of one value, each at its own width; unused ones 0.
+struct PixelFields {
+    unsigned alpha = 0, red = 0, green = 0, blue = 0, grey = 0;
+};
+
+// An 8-bit channel v at the given width: floor v*m/255, shift v>>(8-n), round (v*m+127)/255,
+// where m = 2^n - 1.
+constexpr unsigned ScaleChannel(ScaleRule rule, unsigned v, unsigned bits) {
+    const unsigned m = (1u << bits) - 1u;
+    switch (rule) {
+    case ScaleRule::Shift:
+        return v >> (8u - bits);
+    case ScaleRule::Round:
+        return (v * m + 127u) / 255u;
+    case ScaleRule::Floor:
+        break;
+    }
+    return v * m / 255u;
+}
+
+// A field at its width as 8 bits, its bits repeated from the top down, as displays widen:
+// 0 stays 0 and the top level becomes 255.
+constexpr unsigned WidenField(unsigned field, unsigned bits) {
+    unsigned wide = 0;
+    for (int shift = 8 - static_cast<int>(bits); shift > -static_cast<int>(bits);
+         shift -= static_cast<int>(bits))
+        wide |= shift >= 0 ? field << shift : field >> -shift;
+    return wide & 0xFFu;
+}
+
+// Rec. 601 luma, rounded, as Pillow's "L" conversion computes it.
+constexpr unsigned GreyLevel(Rgb888 c) {
+    return (19595u * c.r + 38470u * c.g + 7471u * c.b + 32768u) >> 16;
+}
+
+// The colour (alpha 255 when the palette has none) in the format's fields.
+PixelFields ScalePixel(const PixelFormat& format, ScaleRule rule, Rgb888 color, unsigned alpha);
+
+// The fields as the value the format stores.
+std::uint32_t PackPixel(const PixelFormat& format, const PixelOptions& options, PixelFields fields);
+
+std::uint32_t EncodePixel(const PixelFormat& format, const PixelOptions& options, Rgb888 color,
+                          unsigned alpha = 255);
+
+// The fields of a value; false when it has bits the format does not use or is too wide.
+bool UnpackPixel(const PixelFormat& format, const PixelOptions& options, std::uint32_t value,
+                 PixelFields& fields);
+
+// The colour a display shows for the fields; a grey level as equal red, green and blue.
+Rgb888 ShownColor(const PixelFormat& format, PixelFields fields);
+
+// Where the fields sit, in words: "bits 15-11 red, 10-5 green, 4-0 blue".
+std::string DescribeLayout(const PixelFormat& format, bool bgr);
+
+// The fields with their widths, "r5=15 g6=31 b5=15", "a1=1 r5=...", "grey4=9".
+std::string DescribeFields(const PixelFormat& format, PixelFields fields);
