@@ -9,6 +9,9 @@ bool SharedCodes::Note(std::uint32_t code, const std::string& name, long line, R
     if (isNew || (first.color.r == color.r && first.color.g == color.g &&
                   first.color.b == color.b && first.alpha == alpha))
         return false;
+    const std::uint64_t rgba = (color.r << 24) | (color.g << 16) | (color.b << 8) | alpha;
+    if (!m_told.insert(rgba << 32 | code).second)
+        return false;
     warning = Quoted(name) + " and " + Quoted(first.name) + " (line " + std::to_string(first.line) +
               ") are different colours with one code, " + codeText;
     return true;
