@@ -1,6 +1,7 @@
 # tintora_color_header(): a colour header generated from a palette at build time.
 #
 #   tintora_color_header(OUTPUT colors.h PALETTE colors.gpl
+#                        [STYLE define|const|constexpr|enum|rust]
 #                        [RULE floor|shift|round] [SWAP] [BGR] [PREFIX P] [GUARD]
 #                        [SANITIZE] [COMMENT] [EOL lf|crlf] [TARGET name])
 #
@@ -15,7 +16,7 @@ include_guard(GLOBAL)
 
 function(tintora_color_header)
     cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;GUARD;SANITIZE;COMMENT"
-                          "OUTPUT;PALETTE;RULE;PREFIX;EOL;TARGET" "")
+                          "OUTPUT;PALETTE;STYLE;RULE;PREFIX;EOL;TARGET" "")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -41,6 +42,9 @@ function(tintora_color_header)
     cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
 
     set(options)
+    if(arg_STYLE)
+        list(APPEND options --style ${arg_STYLE})
+    endif()
     if(arg_RULE)
         list(APPEND options --rule ${arg_RULE})
     endif()
