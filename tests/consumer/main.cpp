@@ -1,5 +1,6 @@
 // Compiles only when the generated headers hold the expected codes.
 #include "colors.h"
+#include "byte_colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
 #include "spi_colors.h"
@@ -30,6 +31,13 @@ static_assert(std::is_enum<decltype(E_RED)>::value, "enum style");
 static_assert(E_RED == 0x001F, "red, BGR");
 static_assert(E_NAVY == 0x7800, "navy, BGR");
 static_assert(E_ORANGE == 0x051F, "orange, BGR");
+
+// FORMAT rgb332 in decimal: 8-bit codes, RRRGGGBB of the top bits (LovyanGFX's color332).
+static_assert(std::is_same<decltype(B_RED), const std::uint8_t>::value, "rgb332, uint8_t");
+static_assert(B_RED == 0xE0, "red, rgb332");
+static_assert(B_NAVY == 0x02, "navy, rgb332");
+static_assert(B_SILVER == 0xDB, "silver, rgb332");
+static_assert(B_ORANGE == 0xF4, "orange, rgb332");
 
 int main() {
     return 0;
