@@ -1,6 +1,6 @@
 // Compiles only when the generated headers hold the expected codes.
-#include "colors.h"
 #include "byte_colors.h"
+#include "colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
 #include "spi_colors.h"
