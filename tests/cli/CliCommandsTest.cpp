@@ -279,7 +279,16 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "0xRRGGBB, and LVGL swaps the bytes itself: LV_COLOR_16_SWAP, RGB565_SWAPPED)"},
         {{"header", "p.txt", "--style", "lvgl", "--format", "grey4"},
          2,
-         "tintora-cli: --style lvgl needs a colour format without alpha, not grey4"},
+         "tintora-cli: --style lvgl needs a colour format, not grey4 (lv_color_hex takes the "
+         "colour as 0xRRGGBB)"},
+        {{"header", "p.txt", "--style", "lvgl", "--format", "argb1555"},
+         2,
+         "tintora-cli: --style lvgl needs a format without alpha, not argb1555 (lv_color_hex "
+         "takes the colour as 0xRRGGBB, no alpha)"},
+        {{"header", "p.txt", "--style", "lvgl", "--decimal"},
+         2,
+         "tintora-cli: --style lvgl does not go with --decimal (lv_color_hex takes the colour as "
+         "0xRRGGBB)"},
         {{"decode", "--format", "rgb555", "0x8000"},
          1,
          "tintora-cli: '0x8000' sets bits that rgb555 does not use: bit 15 unused (0), bits "
