@@ -13,7 +13,8 @@ constexpr std::uint32_t kColors = 1u << 24;
 void SetRates(benchmark::State& state) {
     const double colors = static_cast<double>(state.iterations()) * kColors;
     state.SetItemsProcessed(static_cast<std::int64_t>(colors));
-    state.counters["colours_per_ns"] = benchmark::Counter(colors / 1e9, benchmark::Counter::kIsRate);
+    state.counters["colours_per_ns"] =
+        benchmark::Counter(colors / 1e9, benchmark::Counter::kIsRate);
 }
 
 // The whole code table, 32 MiB of results: compute plus store bandwidth.

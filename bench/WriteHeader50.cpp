@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     try {
         WriteHeaderFile(argv[1], table);
     } catch (const CFileException& e) {
-        std::fprintf(stderr, "write failed: cause %d, error %ld\n", static_cast<int>(e.m_cause), e.m_lOsError);
+        std::fprintf(stderr, "write failed: cause %d, error %ld\n", static_cast<int>(e.m_cause),
+                     e.m_lOsError);
         return 1;
     }
     return 0;

@@ -27,7 +27,8 @@ int main() {
         clock_gettime(CLOCK_MONOTONIC_RAW, &now);
         char* name = nullptr;
         XFetchName(display, event.xmap.window, &name);
-        std::printf("%llu %s\n", static_cast<unsigned long long>(now.tv_sec) * 10000000ull + now.tv_nsec / 100,
+        std::printf("%llu %s\n",
+                    static_cast<unsigned long long>(now.tv_sec) * 10000000ull + now.tv_nsec / 100,
                     name ? name : "");
         if (name)
             XFree(name);

@@ -2,6 +2,7 @@
 // Color button calls ChooseColor and whose Save button calls GetSaveFileName and writes the
 // file, and nothing else. comdlg32 is imported, as a program that does only this would.
 #include <windows.h>
+
 #include <commdlg.h>
 
 #include "resource.h"
@@ -30,7 +31,8 @@ static void Save(HWND owner) {
         return;
     // The same 21 bytes Tintora writes for one colour.
     static const char line[] = "#define Red  0x0000\r\n";
-    const HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written;

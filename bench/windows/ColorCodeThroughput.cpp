@@ -30,11 +30,11 @@ constexpr std::uint32_t kColors = 1u << 24;
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(to.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
 }
 
-template <typename Pass>
-double MedianColorsPerNs(int repetitions, Pass pass) {
+template <typename Pass> double MedianColorsPerNs(int repetitions, Pass pass) {
     std::vector<double> rates;
     for (int i = 0; i < repetitions; ++i) {
         LARGE_INTEGER start, end;

@@ -88,8 +88,9 @@ BOOL CALLBACK Visit(HWND window, LPARAM lParam) {
     DWORD pid = 0;
     char name[16];
     GetWindowThreadProcessId(window, &pid);
-    if (pid == s->pid && window != s->except && IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) &&
-        std::strcmp(name, "#32770") == 0 && (!s->childId || GetDlgItem(window, s->childId))) {
+    if (pid == s->pid && window != s->except && IsWindowVisible(window) &&
+        GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0 &&
+        (!s->childId || GetDlgItem(window, s->childId))) {
         s->found = window;
         return FALSE;
     }

@@ -10,8 +10,9 @@
 //      and the time runs from posting the click on OK until the file holds its 21 bytes.
 // Sessions run in interleaved pairs, Tintora first in every other pair, all from this one
 // resident Wine process. The map events come from x_map_watcher on standard input, so nothing
-// polls while a program works (Wine 8 sends no EVENT_OBJECT_SHOW to other processes). Per figure it prints the median of the per-pair ratios with the 95 %
-// bootstrap interval, and the median difference for memory.
+// polls while a program works (Wine 8 sends no EVENT_OBJECT_SHOW to other processes). Per figure it
+// prints the median of the per-pair ratios with the 95 % bootstrap interval, and the median
+// difference for memory.
 //
 // Usage: session_bench <Tintora.exe> <bare_dialog.exe> <bare_commands.exe> <pairs> [raw.csv]
 // Start-up and idle memory are measured against bare_dialog (the main dialog and nothing else);
@@ -53,7 +54,9 @@ double CpuMs(HANDLE process) {
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
         return -1;
-    const auto ticks = [](FILETIME t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    const auto ticks = [](FILETIME t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
     return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;
 }
 
@@ -86,7 +89,8 @@ public:
     }
 
     bool Measure(Session& s, const std::string& folder, bool startOnly) {
-        return Start(s) && Idle(s) && (startOnly || (AddColorLatency(s) && AddOneColor() && SaveLatency(s, folder)));
+        return Start(s) && Idle(s) &&
+               (startOnly || (AddColorLatency(s) && AddOneColor() && SaveLatency(s, folder)));
     }
 
     const char* failure = "";
@@ -98,7 +102,8 @@ private:
         std::string command = "\"" + exe_ + "\"";
         events_.Forget();
         const LONGLONG start = Now();
-        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_))
+        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &si, &pi_))
             return Fail("CreateProcess failed");
         const LONGLONG shown = events_.WaitForMap("Tintora", false, kTimeoutMs);
         if (!shown)
@@ -153,7 +158,8 @@ private:
                               : nullptr;
         if (!name)
             return Fail("the name dialog did not show");
-        SendMessageA(GetDlgItem(name, IDC_NAMEEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kColorName));
+        SendMessageA(GetDlgItem(name, IDC_NAMEEDIT), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(kColorName));
         PostMessageA(GetDlgItem(name, IDOK), BM_CLICK, 0, 0);
         return WaitForGone(name, kTimeoutMs) || Fail("the name dialog did not close");
     }
@@ -169,7 +175,8 @@ private:
             return Fail("the file dialog has no file-name field");
         SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
         const HANDLE change = FindFirstChangeNotificationA(
-            folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+            folder.c_str(), FALSE,
+            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
         if (change == INVALID_HANDLE_VALUE)
             return Fail("no change notification for the folder");
         const LONGLONG ok = Now();
@@ -179,7 +186,8 @@ private:
         bool done = false;
         while (!done && static_cast<LONG>(deadline - GetTickCount()) > 0) {
             WIN32_FILE_ATTRIBUTE_DATA data;
-            if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow == kHeaderBytes) {
+            if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) &&
+                data.nFileSizeLow == kHeaderBytes) {
                 written = Now();
                 done = true;
             } else if (WaitForSingleObject(change, deadline - GetTickCount()) == WAIT_OBJECT_0) {
@@ -228,7 +236,8 @@ void PrintDifference(const Figure& f) {
     for (size_t i = 0; i < f.app.size(); ++i)
         differences.push_back(f.app[i] - f.bare[i]);
     const Interval ci = BootstrapMedianInterval(differences);
-    std::printf("%-28s Tintora %8.0f KiB  bare %8.0f KiB  Tintora - bare %+.0f KiB  95%% CI [%+.0f, %+.0f]\n",
+    std::printf("%-28s Tintora %8.0f KiB  bare %8.0f KiB  Tintora - bare %+.0f KiB  95%% CI "
+                "[%+.0f, %+.0f]\n",
                 f.name, Median(f.app), Median(f.bare), Median(differences), ci.low, ci.high);
 }
 
@@ -236,14 +245,16 @@ void PrintDifference(const Figure& f) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: session_bench <Tintora.exe> <bare_dialog.exe> <bare_commands.exe> <pairs> [raw.csv]\n");
+        std::fprintf(stderr, "usage: session_bench <Tintora.exe> <bare_dialog.exe> "
+                             "<bare_commands.exe> <pairs> [raw.csv]\n");
         return 2;
     }
     const std::string app = argv[1], bareDialog = argv[2], bareCommands = argv[3];
     const int pairs = std::atoi(argv[4]);
     FILE* raw = argc > 5 ? std::fopen(argv[5], "w") : nullptr;
     if (raw)
-        std::fprintf(raw, "pair,program,start_ms,start_cpu_ms,idle_kib,after_colour_kib,colour_dialog_ms,save_ms\n");
+        std::fprintf(raw, "pair,program,start_ms,start_cpu_ms,idle_kib,after_colour_kib,"
+                          "colour_dialog_ms,save_ms\n");
 
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
@@ -262,7 +273,8 @@ int main(int argc, char** argv) {
     // One unmeasured session of each warms the prefix, the disk cache and Wine's libraries.
     for (int i = -1; i < pairs; ++i) {
         Session tintora, bareStart, bareRest;
-        const auto session = [&](const std::string& exe, bool asksForName, Session& s, const char* label) {
+        const auto session = [&](const std::string& exe, bool asksForName, Session& s,
+                                 const char* label) {
             Run run(events, exe, asksForName);
             if (run.Measure(s, folder, &exe == &bareDialog))
                 return true;
@@ -277,7 +289,8 @@ int main(int argc, char** argv) {
                                  : session(bareDialog, false, bareStart, "bare dialog") &&
                                        session(bareCommands, false, bareRest, "bare commands");
         };
-        const bool ok = i % 2 == 0 ? tintoraRun() && bareRuns(false) : bareRuns(true) && tintoraRun();
+        const bool ok =
+            i % 2 == 0 ? tintoraRun() && bareRuns(false) : bareRuns(true) && tintoraRun();
         if (!ok)
             return 1;
         if (i < 0)
@@ -287,15 +300,17 @@ int main(int argc, char** argv) {
         color.app.push_back(tintora.colorDialogMs), color.bare.push_back(bareRest.colorDialogMs);
         save.app.push_back(tintora.saveMs), save.bare.push_back(bareRest.saveMs);
         idle.app.push_back(tintora.idleKiB), idle.bare.push_back(bareStart.idleKiB);
-        afterColor.app.push_back(tintora.afterColorKiB), afterColor.bare.push_back(bareRest.afterColorKiB);
-        std::printf("pair %2d: start %6.1f/%6.1f ms  cpu %6.1f/%6.1f ms  colour %6.1f/%6.1f ms  save %6.1f/%6.1f ms\n",
+        afterColor.app.push_back(tintora.afterColorKiB),
+            afterColor.bare.push_back(bareRest.afterColorKiB);
+        std::printf("pair %2d: start %6.1f/%6.1f ms  cpu %6.1f/%6.1f ms  colour %6.1f/%6.1f ms  "
+                    "save %6.1f/%6.1f ms\n",
                     i, tintora.startMs, bareStart.startMs, tintora.startCpuMs, bareStart.startCpuMs,
                     tintora.colorDialogMs, bareRest.colorDialogMs, tintora.saveMs, bareRest.saveMs);
         std::fflush(stdout);
         if (raw) {
             const auto row = [&](const char* program, const Session& s) {
-                std::fprintf(raw, "%d,%s,%.3f,%.3f,%.0f,%.0f,%.3f,%.3f\n", i, program, s.startMs, s.startCpuMs,
-                             s.idleKiB, s.afterColorKiB, s.colorDialogMs, s.saveMs);
+                std::fprintf(raw, "%d,%s,%.3f,%.3f,%.0f,%.0f,%.3f,%.3f\n", i, program, s.startMs,
+                             s.startCpuMs, s.idleKiB, s.afterColorKiB, s.colorDialogMs, s.saveMs);
             };
             row("tintora", tintora);
             row("bare_dialog", bareStart);
@@ -307,7 +322,9 @@ int main(int argc, char** argv) {
     DeleteFileA((folder + "\\colors.h").c_str());
     RemoveDirectoryA(folder.c_str());
 
-    std::printf("\nmedians of %d pairs (Tintora / bare); a target is met when the interval's upper end is at or below it\n", pairs);
+    std::printf("\nmedians of %d pairs (Tintora / bare); a target is met when the interval's upper "
+                "end is at or below it\n",
+                pairs);
     PrintRatio(start, "ms", 1.05);
     PrintRatio(startCpu, "ms", 1.05);
     PrintRatio(color, "ms", 0);

@@ -29,6 +29,8 @@ Interval BootstrapMedianInterval(const std::vector<double>& values, int resample
         medians.push_back(Median(sample));
     }
     std::sort(medians.begin(), medians.end());
-    const auto at = [&](double q) { return medians[static_cast<size_t>(q * (medians.size() - 1) + 0.5)]; };
+    const auto at = [&](double q) {
+        return medians[static_cast<size_t>(q * (medians.size() - 1) + 0.5)];
+    };
     return {at(0.025), at(0.975)};
 }

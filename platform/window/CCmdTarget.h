@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 class CCmdTarget;
 
 // One entry of a message map. The handler is stored as a plain member pointer and called
@@ -74,6 +76,25 @@ protected:
     static const MessageMap* GetThisMessageMap();
 };
 
+// A map's handler as the member of CCmdTarget that the entry stores, checked at compile time.
+// Signature is the one the entry calls; naming it first lets an overloaded handler's name pick
+// its member of that signature.
+template <class ThisClass, class Signature, class Owner>
+constexpr Signature CCmdTarget::*MapHandler(Signature Owner::*pfn) {
+    static_assert(std::is_base_of_v<Owner, ThisClass>,
+                  "message map: the handler is not a member of the map's class or of one of its "
+                  "bases");
+    return static_cast<Signature CCmdTarget::*>(pfn);
+}
+
+// Any other handler: a member function of another signature, or no member function at all.
+template <class ThisClass, class Signature, class Handler>
+constexpr Signature CCmdTarget::*MapHandler(Handler) {
+    static_assert(sizeof(Handler) == 0,
+                  "message map: the handler's signature is not the one this entry calls");
+    return nullptr;
+}
+
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const MessageMap* GetThisMessageMap();                                                  \
@@ -100,22 +121,23 @@ protected:                                                                      
     return &map;                                                                                   \
     }
 
-// The static_casts check each handler's signature at compile time.
+// Each handler goes through MapHandler: its signature must be the one the entry records, and
+// it must be a member of the map's class or of one of its bases (one of another class would be
+// called on the wrong object).
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, 0, (id), HandlerSig::v_v,                                                         \
-     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
+    {WM_COMMAND, 0, (id), HandlerSig::v_v, AsAnyHandler(MapHandler<ThisClass, void()>(&memberFxn))},
 #define ON_BN_CLICKED(id, memberFxn)                                                               \
     {WM_COMMAND, BN_CLICKED, (id), HandlerSig::v_v,                                                \
-     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&memberFxn))},
+     AsAnyHandler(MapHandler<ThisClass, void()>(&memberFxn))},
 #define ON_MESSAGE(message, memberFxn)                                                             \
     {(message), 0, 0, HandlerSig::l_wl,                                                            \
-     AsAnyHandler(static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(&memberFxn))},
+     AsAnyHandler(MapHandler<ThisClass, LRESULT(WPARAM, LPARAM)>(&memberFxn))},
 #define ON_WM_SYSCOMMAND()                                                                         \
     {WM_SYSCOMMAND, 0, 0, HandlerSig::v_ul,                                                        \
-     AsAnyHandler(static_cast<void (CCmdTarget::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
+     AsAnyHandler(MapHandler<ThisClass, void(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
 #define ON_WM_PAINT()                                                                              \
     {WM_PAINT, 0, 0, HandlerSig::v_v,                                                              \
-     AsAnyHandler(static_cast<void (CCmdTarget::*)()>(&ThisClass::OnPaint))},
+     AsAnyHandler(MapHandler<ThisClass, void()>(&ThisClass::OnPaint))},
 #define ON_WM_QUERYDRAGICON()                                                                      \
     {WM_QUERYDRAGICON, 0, 0, HandlerSig::h_v,                                                      \
-     AsAnyHandler(static_cast<HCURSOR (CCmdTarget::*)()>(&ThisClass::OnQueryDragIcon))},
+     AsAnyHandler(MapHandler<ThisClass, HCURSOR()>(&ThisClass::OnQueryDragIcon))},

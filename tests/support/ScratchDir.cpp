@@ -23,38 +23,85 @@ ScratchDir::ScratchDir() {
 }
 
 #ifdef _WIN32
+#include "Utf16.h"
+
 #include <windows.h>
+
+std::wstring LongPath(const std::string& path) {
+    const std::wstring wide = fs::u8path(path).wstring();
+    if (wide.rfind(L"\\\\", 0) == 0)
+        return wide; // long form or network path already
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+    return L"\\\\?\\" + full;
+}
 
 namespace {
 
-// The C runtime's calls stop at 260 characters; the system's long form ("\\?\") reaches
-// whatever a test made, however long its paths. Read-only files are cleared first.
-void RemoveTree(const std::wstring& path) {
+// The C runtime's calls stop at 260 characters; with the long form they reach whatever a test
+// made, however long its paths.
+fs::path SystemPath(const std::string& path) {
+    return LongPath(path);
+}
+
+// Calls visit(name, isFolder) for each entry of the folder (a long form path).
+template <class Visit> void ForEachEntry(const std::wstring& folder, Visit visit) {
     WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring child = path + L"\\" + name;
-            SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                DeleteFileW(child.c_str());
-        } while (FindNextFileW(find, &found));
-        FindClose(find);
-    }
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            visit(name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+}
+
+// Read-only files are cleared first.
+void RemoveTree(const std::wstring& path) {
+    ForEachEntry(path, [&](const std::wstring& name, bool isFolder) {
+        const std::wstring child = path + L"\\" + name;
+        SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (isFolder)
+            RemoveTree(child);
+        else
+            DeleteFileW(child.c_str());
+    });
     RemoveDirectoryW(path.c_str());
+}
+
+void AddTree(const std::wstring& folder, const std::string& prefix,
+             std::vector<std::string>& names) {
+    ForEachEntry(folder, [&](const std::wstring& name, bool isFolder) {
+        names.push_back(prefix + Utf8(name));
+        if (isFolder)
+            AddTree(folder + L"\\" + name, names.back() + "\\", names);
+    });
 }
 
 } // namespace
 
 void RemoveFolder(const std::string& path) {
-    RemoveTree(L"\\\\?\\" + fs::u8path(path).wstring());
+    RemoveTree(LongPath(path));
+}
+
+std::vector<std::string> TreeIn(const std::string& folder) {
+    std::vector<std::string> names;
+    AddTree(LongPath(folder), "", names);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 #else
+namespace {
+
+fs::path SystemPath(const std::string& path) {
+    return fs::u8path(path);
+}
+
+} // namespace
+
 void RemoveFolder(const std::string& path) {
     std::error_code ec;
     fs::recursive_directory_iterator it(fs::u8path(path), ec), end;
@@ -93,21 +140,21 @@ bool FileExists(const std::string& path) {
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(fs::u8path(path), std::ios::binary);
+    std::ifstream in(SystemPath(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(fs::u8path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(SystemPath(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
 
 void MakeFolder(const std::string& path) {
-    fs::create_directory(fs::u8path(path));
+    fs::create_directory(SystemPath(path));
 }
 
 void SetReadOnly(const std::string& path, bool readOnly) {

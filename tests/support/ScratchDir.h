@@ -26,6 +26,7 @@ std::string PathIn(const std::string& folder, const std::string& name);
 bool FileExists(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
+// These three reach paths of any length, on Windows too; they throw when they fail.
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeFolder(const std::string& path);
@@ -35,3 +36,12 @@ void RemoveFolder(const std::string& path);
 void SetReadOnly(const std::string& path, bool readOnly);
 // Whether this process can write to read-only files anyway (root on POSIX, also under Wine).
 bool ReadOnlyIsIgnored();
+
+#ifdef _WIN32
+// The system's long form of a path ("\\?\" and the full path), which the wide file calls
+// take at any length, where a plain path stops at 260 characters.
+std::wstring LongPath(const std::string& path);
+// Everything below a folder, files and folders, as paths relative to it (a\b), sorted.
+// Paths of any length.
+std::vector<std::string> TreeIn(const std::string& folder);
+#endif

@@ -1,5 +1,5 @@
 // The window layer's exception barrier: an exception that leaves a message handler is reported in
-// the layer's error box, and the dialog goes on. Drives LayerExceptionBarrier.exe
+// the layer's error box, and the dialog goes on. Drives window_exception_barrier_app.exe
 // (ExceptionBarrierApp.cpp).
 #include "Driver.h"
 #include "ExceptionBarrierIds.h"
@@ -14,14 +14,14 @@ namespace {
 
 const wchar_t kDialogCaption[] = L"ExceptionBarrier";
 // The layer names its message boxes after the executable.
-const wchar_t kAppName[] = L"LayerExceptionBarrier";
+const wchar_t kAppName[] = L"window_exception_barrier_app";
 
 // The program with its dialog on the screen; ended when the test ends.
 class ExceptionBarrierProcess : public AppProcess {
 public:
     ExceptionBarrierProcess()
-        : AppProcess(FileFromEnvironmentOrBeside(L"LAYER_EXCEPTION_BARRIER_EXE",
-                                                 L"LayerExceptionBarrier.exe"),
+        : AppProcess(FileFromEnvironmentOrBeside(L"WINDOW_EXCEPTION_BARRIER_APP",
+                                                 L"window_exception_barrier_app.exe"),
                      kDialogCaption) {}
 };
 
