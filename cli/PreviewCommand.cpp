@@ -62,8 +62,8 @@ std::vector<std::string> Legend(const HeaderOptions& options, long colors, long 
     std::string made = "Made by tintora-cli from " + FileNameOf(options.palette) + ": " +
                        Plural(colors, "colour", "colours");
     if (shared > 0)
-        made += ", " + std::to_string(shared) + " of them on a code that a different colour " +
-                "also gets (marked)";
+        made += ", " + std::to_string(shared) + " of them share a code with a different colour " +
+                "(marked)";
     std::vector<std::string> lines = {made + "."};
     for (const std::string& line : PixelLegend(*options.format, options.pixel))
         lines.push_back(line);
