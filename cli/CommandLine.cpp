@@ -238,9 +238,9 @@ const Option kOptions[] = {
      },
      nullptr, nullptr,
      "header: write nothing; exit 0 when FILE holds what\nwould be written, else 1 and why"},
-    {"color", 0, Value::Required, kCode | kDecode, SetColor, nullptr, ColorWords,
-     "code, decode: colour swatches before the lines;\nauto (default): on a terminal, unless "
-     "NO_COLOR\nis set"},
+    {"color", 0, Value::Required, kCode | kDecode, SetColor, "WHEN", ColorWords,
+     "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
+     "NO_COLOR\nis set), always or never"},
     {"help", 'h', Value::None, kAnyCommand | kStandalone,
      [](const std::string&, CommandLine& line, std::string&) {
          line.command = Command::Help;
