@@ -325,15 +325,18 @@ bool ParseCommandName(const std::string& arg, Command& command, std::string& err
 
 // lv_color_hex takes 0xRRGGBB and converts it to the display's format itself.
 void CheckLvglOptions(const HeaderOptions& o, std::string& error) {
-    const std::string why = " (lv_color_hex takes the colour as 0xRRGGBB, and LVGL";
-    if (o.format->grey != 0 || o.format->alpha != 0)
+    const std::string why = " (lv_color_hex takes the colour as 0xRRGGBB";
+    if (o.format->grey != 0)
         error =
-            "--style lvgl needs a colour format without alpha, not " + std::string(o.format->name);
+            "--style lvgl needs a colour format, not " + std::string(o.format->name) + why + ")";
+    else if (o.format->alpha != 0)
+        error = "--style lvgl needs a format without alpha, not " + std::string(o.format->name) +
+                why + ", no alpha)";
     else if (o.pixel.swap)
         error = "--style lvgl does not go with --swap" + why +
-                " swaps the bytes itself: LV_COLOR_16_SWAP, RGB565_SWAPPED)";
+                ", and LVGL swaps the bytes itself: LV_COLOR_16_SWAP, RGB565_SWAPPED)";
     else if (o.pixel.bgr)
-        error = "--style lvgl does not go with --bgr" + why + " orders the channels itself)";
+        error = "--style lvgl does not go with --bgr" + why + ", and LVGL orders the channels)";
     else if (o.decimal)
         error = "--style lvgl does not go with --decimal" + why + ")";
 }

@@ -23,10 +23,18 @@ class MemorySink : public HeaderSink {
 public:
     MemorySink(bool crlf, std::string& bytes) : m_crlf(crlf), m_bytes(bytes) {}
     void Write(const std::string& text) override {
-        for (char c : text) {
-            if (c == '\n' && m_crlf)
-                m_bytes += '\r';
-            m_bytes += c;
+        if (!m_crlf) {
+            m_bytes += text;
+            return;
+        }
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t lf = text.find('\n', start);
+            if (lf == std::string::npos) {
+                m_bytes.append(text, start, std::string::npos);
+                break;
+            }
+            m_bytes.append(text, start, lf - start).append("\r\n");
+            start = lf + 1;
         }
     }
     void Finish() override {}

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 // Finds colours of a palette that become one code: a format with fewer levels, or a rule,
 // can merge colours the palette keeps apart.
 class SharedCodes {
 public:
-    // The warning (without a location) when an earlier, different colour got the same code;
-    // each colour is compared with the first one that got its code.
+    // The warning (without a location) when an earlier, different colour got the same code:
+    // once for each colour that meets the first colour of its code, however often it comes.
     bool Note(std::uint32_t code, const std::string& name, long line, Rgb888 color, unsigned alpha,
               const std::string& codeText, std::string& warning);
 
@@ -23,4 +24,5 @@ private:
         unsigned alpha;
     };
     std::unordered_map<std::uint32_t, First> m_first;
+    std::unordered_set<std::uint64_t> m_told; // code and colour, RGBA in the high half
 };

@@ -97,6 +97,9 @@ int Run(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A large palette can bring a warning a line; unbuffered, each would cost system calls.
+    static char errBuffer[1 << 16];
+    std::setvbuf(stderr, errBuffer, _IOFBF, sizeof errBuffer);
     int status = 1;
     try {
         status = Run(ProgramArguments(argc, argv));

@@ -1,6 +1,8 @@
 # tintora_color_header(): a colour header generated from a palette at build time.
 #
 #   tintora_color_header(OUTPUT colors.h PALETTE colors.gpl
+#                        [STYLE define|const|constexpr|enum|rust|lvgl]
+#                        [FORMAT rgb565|bgr565|...|grey1] [DECIMAL]
 #                        [RULE floor|shift|round] [SWAP] [BGR] [PREFIX P] [GUARD]
 #                        [SANITIZE] [COMMENT] [EOL lf|crlf] [TARGET name])
 #
@@ -14,8 +16,8 @@
 include_guard(GLOBAL)
 
 function(tintora_color_header)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;GUARD;SANITIZE;COMMENT"
-                          "OUTPUT;PALETTE;RULE;PREFIX;EOL;TARGET" "")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;DECIMAL;GUARD;SANITIZE;COMMENT"
+                          "OUTPUT;PALETTE;STYLE;FORMAT;RULE;PREFIX;EOL;TARGET" "")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -41,10 +43,16 @@ function(tintora_color_header)
     cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
 
     set(options)
+    if(arg_STYLE)
+        list(APPEND options --style ${arg_STYLE})
+    endif()
+    if(arg_FORMAT)
+        list(APPEND options --format ${arg_FORMAT})
+    endif()
     if(arg_RULE)
         list(APPEND options --rule ${arg_RULE})
     endif()
-    foreach(flag SWAP BGR GUARD SANITIZE COMMENT)
+    foreach(flag SWAP BGR DECIMAL GUARD SANITIZE COMMENT)
         if(arg_${flag})
             string(TOLOWER ${flag} option)
             list(APPEND options --${option})

@@ -63,6 +63,25 @@ TEST(CliCommands, DecodePrintsTheShownColorAndTheFields) {
     }
 }
 
+// The format's width and base reach the printed code; decode reads a code of the same format.
+TEST(CliCommands, FormatsAndNumberBases) {
+    const OutputCase cases[] = {
+        {{"code", "--decimal", "#FF0000", "0,0,0", "#FFFFFF"}, {"63488", "0", "65535"}},
+        {{"code", "--format", "rgb332", "--decimal", "#FFFFFF"}, {"255"}},
+        {{"code", "--format", "grey4", "#000000", "#FFFFFF"}, {"0x00", "0x0F"}},
+        {{"code", "--format", "rgb888", "--bgr", "#123456"}, {"0x563412"}},
+        {{"code", "--format=argb4444", "#FFFFFF"}, {"0xFFFF"}},
+        {{"decode", "--format", "rgb666", "0xFC8000"}, {"#FF8200 r6=63 g6=32 b6=0"}},
+        {{"decode", "--format", "grey1", "1", "0"}, {"#FFFFFF grey1=1", "#000000 grey1=0"}},
+        {{"decode", "--format", "argb1555", "--bgr", "0x801F"}, {"#FF0000 a1=1 r5=31 g5=0 b5=0"}},
+    };
+    for (const OutputCase& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[2] << r.err;
+        EXPECT_EQ(r.out, Lines(c.lines)) << c.args[2];
+    }
+}
+
 TEST(CliCommands, CodeOfADecodedCodeIsTheCode) {
     const CliResult decoded = RunCli({"decode", "0x8A11"});
     const std::string color = decoded.out.substr(0, 7);
@@ -237,6 +256,46 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "tintora-cli: '#00\\r00' is not a colour (#RRGGBB, RRGGBB, 0xRRGGBB or R,G,B)"},
         {{"code", "#000000", "1,2,300"}, 1, "tintora-cli: channel value 300 is above 255"},
         {{"decode", "0x10000"}, 1, "tintora-cli: '0x10000' is not a 16-bit code (0xHHHH or HHHH)"},
+        {{"code", "--format", "rgb656", "#000000"},
+         2,
+         "tintora-cli: --format takes rgb565, bgr565, rgb555, argb1555, rgb444, argb4444, "
+         "rgb332, rgb666, rgb888, grey8, grey4, grey2 or grey1, not 'rgb656'"},
+        {{"code", "--format", "rgb888", "--swap", "#000000"},
+         2,
+         "tintora-cli: --swap exchanges the two bytes of a 16-bit code; rgb888 codes have 24 "
+         "bits"},
+        {{"decode", "--format", "rgb332", "--swap", "0"},
+         2,
+         "tintora-cli: --swap exchanges the two bytes of a 16-bit code; rgb332 codes have 8 bits"},
+        {{"code", "--format", "grey4", "--bgr", "#000000"},
+         2,
+         "tintora-cli: --bgr reverses the order of red, green and blue; grey4 has one grey level"},
+        {{"decode", "--decimal", "0"},
+         2,
+         "tintora-cli: option '--decimal' does not go with 'decode'"},
+        {{"header", "p.txt", "--style", "lvgl", "--swap"},
+         2,
+         "tintora-cli: --style lvgl does not go with --swap (lv_color_hex takes the colour as "
+         "0xRRGGBB, and LVGL swaps the bytes itself: LV_COLOR_16_SWAP, RGB565_SWAPPED)"},
+        {{"header", "p.txt", "--style", "lvgl", "--format", "grey4"},
+         2,
+         "tintora-cli: --style lvgl needs a colour format, not grey4 (lv_color_hex takes the "
+         "colour as 0xRRGGBB)"},
+        {{"header", "p.txt", "--style", "lvgl", "--format", "argb1555"},
+         2,
+         "tintora-cli: --style lvgl needs a format without alpha, not argb1555 (lv_color_hex "
+         "takes the colour as 0xRRGGBB, no alpha)"},
+        {{"header", "p.txt", "--style", "lvgl", "--decimal"},
+         2,
+         "tintora-cli: --style lvgl does not go with --decimal (lv_color_hex takes the colour as "
+         "0xRRGGBB)"},
+        {{"decode", "--format", "rgb555", "0x8000"},
+         1,
+         "tintora-cli: '0x8000' sets bits that rgb555 does not use: bit 15 unused (0), bits "
+         "14-10 red, 9-5 green, 4-0 blue"},
+        {{"decode", "--format", "rgb332", "0x100"},
+         1,
+         "tintora-cli: '0x100' is not an 8-bit code (0xHH or HH)"},
     };
     for (const ErrorCase& c : cases) {
         const CliResult r = RunCli(c.args);

@@ -159,6 +159,76 @@ TEST_F(CliHeader, Options) {
     }
 }
 
+// A header of another format says in words what its codes hold, then gives them in the
+// format's width and type.
+TEST_F(CliHeader, AnotherFormatOpensWithWhatItHolds) {
+    const CliResult r =
+        Header("RED #FF0000\nGREY 128,128,128\n", {"--format", "rgb332", "--rule", "shift",
+                                                   "--style", "const", "--bgr", "--eol", "lf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* said :
+         {"rgb332 pixels, made by tintora-cli from palette.txt.",
+          "Format rgb332: 8-bit values, bits 7-6 blue, 5-3 green, 2-0 red.", "Rule: shift",
+          "Channel order: blue, green, red from the top (BGR), reversed by --bgr.",
+          "Bytes: one a value.", "Numbers: hexadecimal."})
+        EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+    EXPECT_EQ(r.out.substr(r.out.find(" */\n\n") + 5),
+              "#include <stdint.h>\n\nstatic const uint8_t RED = 0x07;\n"
+              "static const uint8_t GREY = 0xA4;\n");
+}
+
+#ifndef _WIN32
+// A file name is the one outside text in the opening comment: it can neither end the comment
+// nor bring control bytes into it.
+TEST_F(CliHeader, TheFileNameInTheCommentStaysInIt) {
+    const std::string hostile = dir.File("a\n#error x \x1B[2J.txt");
+    WriteBytes(hostile, "RED #FF0000\n");
+    const CliResult r = RunCli({"header", hostile, "--format", "rgb888", "--eol", "lf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("from a\\n#error x \\x1B[2J.txt."), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(r.out.find("\n#error"), std::string::npos);
+}
+#endif
+
+// Colours that a format with fewer levels makes one code are named, once for each colour
+// against the first with its code; the same colour under two names is no news.
+TEST_F(CliHeader, ColorsThatBecomeOneCodeAreWarned) {
+    const CliResult r = Header("BLACK #000000\nNIGHT #101010\nJET #000000\nWHITE #FFFFFF\n"
+                               "SNOW #F0F0F0\nCOAL #202020\n",
+                               {"--format", "grey1", "--rule", "round"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, palette +
+                         ":2: warning: 'NIGHT' and 'BLACK' (line 1) are different colours with "
+                         "one code, 0x00" +
+                         kNl + palette +
+                         ":5: warning: 'SNOW' and 'WHITE' (line 4) are different colours with one "
+                         "code, 0x01" +
+                         kNl + palette +
+                         ":6: warning: 'COAL' and 'BLACK' (line 1) are different colours with one "
+                         "code, 0x00" +
+                         kNl);
+}
+
+// A palette's alpha goes into formats that have alpha; the others say once that it is lost.
+TEST_F(CliHeader, PaletteAlpha) {
+    const std::string rgba = "GIMP Palette\nChannels: RGBA\n255 0 0 0\tCLEAR_RED\n"
+                             "0 0 255 255\tBLUE\n";
+    const CliResult argb = Header(rgba, {"--format", "argb4444", "--eol", "lf"});
+    EXPECT_EQ(argb.status, 0) << argb.err;
+    EXPECT_EQ(argb.err, "");
+    EXPECT_NE(argb.out.find("#define CLEAR_RED  0x0F00\n#define BLUE  0xF00F\n"), std::string::npos)
+        << argb.out;
+
+    const CliResult rgb = Header(rgba, {});
+    EXPECT_EQ(rgb.status, 0) << rgb.err;
+    EXPECT_EQ(rgb.out, "#define CLEAR_RED  0xF800\r\n#define BLUE  0x001F\r\n");
+    EXPECT_EQ(rgb.err, palette +
+                           ":3: warning: alpha 0 ignored: the codes have no alpha (said once for "
+                           "the palette)" +
+                           kNl);
+}
+
 TEST_F(CliHeader, SanitizedNamesAndAGuardFromTheFileName) {
     const std::string out = dir.File("lcd-colors.h");
     const CliResult r = Header("GIMP Palette\n255 0 0\tdark red\n0 0 128\t2nd navy\n",

@@ -1,7 +1,8 @@
 # Headers from real palettes compile as C99 and C++17 with -Wall -Wextra -Werror: the headers
 # of several palettes in one translation unit, each included twice, before and after the C
 # library's headers; every style holds the same codes as the default #define lines.
-# Run with cmake -DCLI= -DFIXTURES= -DWORK= -DCC= -DCXX= [-DRUSTC=] -P CompileRealPalettes.cmake
+# Rust headers, palette names in their own case among them, compile under rustc -D warnings.
+# Run with cmake -DCLI= -DFIXTURES= -DWORK= -DCC= -DCXX= [-DRUSTC=] [-DOTHER_RUSTC=] -P CompileRealPalettes.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -77,19 +78,38 @@ file(WRITE ${WORK}/unit.cpp "${cxx_unit}")
 run(${CC} -std=c99 -Wall -Wextra -Werror -I${WORK} -c ${WORK}/unit.c -o ${WORK}/unit_c.o)
 run(${CXX} -std=c++17 -Wall -Wextra -Werror -I${WORK} -c ${WORK}/unit.cpp -o ${WORK}/unit_cpp.o)
 
-# A rustc that this user cannot run (one installed under another user's home) checks nothing.
-if(RUSTC)
-    execute_process(COMMAND ${RUSTC} --version RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-    if(NOT status EQUAL 0)
-        message(STATUS "${RUSTC} does not run for this user: the rust style is not compiled")
-        set(RUSTC "")
-    endif()
-endif()
-if(RUSTC)
-    set(crate "")
-    foreach(i RANGE 1 ${index})
-        string(APPEND crate "pub mod p${i} { include!(\"rust${i}.rs\"); }\n")
+# Palette names keep their case in Rust too (Navy, darkGrey): each header as a module file and
+# through include!, in several widths, its constants checked against the #define lines.
+set(rust_crate "")
+set(rust_index 0)
+foreach(options "" "--format;rgb332" "--format;rgb666" "--rule;shift;--decimal")
+    math(EXPR rust_index "${rust_index} + 1")
+    run(${CLI} header ${FIXTURES}/mixed-case.gpl ${options} -o ${WORK}/mixed${rust_index}.h)
+    run(${CLI} header ${FIXTURES}/mixed-case.gpl ${options} --style rust -o ${WORK}/mixed${rust_index}.rs)
+    codes_of(${WORK}/mixed${rust_index}.h "^#define ([A-Za-z0-9_]+)  ((0x)?[0-9A-F]+)" wanted)
+    string(APPEND rust_crate "#[path = \"mixed${rust_index}.rs\"]\npub mod mixed${rust_index};\n"
+                             "pub mod included${rust_index} { include!(\"mixed${rust_index}.rs\"); }\n")
+    foreach(pair IN LISTS wanted)
+        string(REPLACE "=" ";" name_code "${pair}")
+        list(GET name_code 0 name)
+        list(GET name_code 1 code)
+        string(APPEND rust_crate "const _: () = assert!(mixed${rust_index}::${name} == ${code} && "
+                                 "included${rust_index}::${name} == ${code});\n")
     endforeach()
-    file(WRITE ${WORK}/colors.rs "${crate}")
-    run(${RUSTC} --edition 2021 --crate-type lib -D warnings --out-dir ${WORK} ${WORK}/colors.rs)
-endif()
+endforeach()
+foreach(i RANGE 1 ${index})
+    string(APPEND rust_crate "pub mod p${i} { include!(\"rust${i}.rs\"); }\n")
+endforeach()
+file(WRITE ${WORK}/colors.rs "${rust_crate}")
+
+# Each rustc given that this user can run (one installed under another user's home is skipped).
+foreach(rustc IN ITEMS ${RUSTC} ${OTHER_RUSTC})
+    execute_process(COMMAND ${rustc} --version RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_QUIET)
+    if(NOT status EQUAL 0)
+        message(STATUS "${rustc} does not run for this user: the rust style is not compiled with it")
+        continue()
+    endif()
+    string(STRIP "${version}" version)
+    run(${rustc} --edition 2021 --crate-type lib -D warnings --out-dir ${WORK} ${WORK}/colors.rs)
+    message(STATUS "the rust style compiles with ${version} (${rustc}) under -D warnings")
+endforeach()

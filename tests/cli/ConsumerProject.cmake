@@ -1,6 +1,7 @@
 # Builds tests/consumer against tintora-cli, installed from HOST_BUILD (MODE package), installed
-# in PREFIX by other means, e.g. the Debian package (MODE prefix), or from the checkout with CLI
-# (MODE include), then changes the palette and checks that the header follows.
+# in PREFIX by other means, e.g. the Debian package or an unpacked Windows zip (MODE prefix), or
+# from the checkout with CLI (MODE include), then changes the palette and checks that the header
+# follows.
 # Run with cmake -DPROJECT_ROOT= -DHOST_BUILD=|-DPREFIX=|-DCLI= -DWORK= -DMODE= -P ConsumerProject.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${PROJECT_ROOT}/tests/consumer/ DESTINATION ${WORK}/src)

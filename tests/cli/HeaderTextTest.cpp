@@ -1,6 +1,8 @@
 // The header's text in each style, with and without guard and comment.
 #include "HeaderText.h"
 
+#include "HeaderLegend.h"
+
 #include "ColorCode.h"
 #include "HeaderFile.h"
 
@@ -59,6 +61,14 @@ TEST(HeaderText, AnEmptyPaletteMakesNoEmptyEnum) {
         HeaderText text(style, CommentForm::None, "");
         EXPECT_EQ(text.Begin() + text.End(), "");
     }
+}
+
+// Outside text in a comment: nothing that ends or opens one, no control byte.
+TEST(HeaderText, CommentSafeText) {
+    EXPECT_EQ(CommentSafe("a*/b/*c"), "a* /b/ *c");
+    EXPECT_EQ(CommentSafe("*/*/"), "* / * /");
+    EXPECT_EQ(CommentSafe("x\n#error\x1B"), "x\\n#error\\x1B");
+    EXPECT_EQ(CommentSafe("Grün.gpl"), "Grün.gpl");
 }
 
 // --style, --help and the completion read the styles from one table: each style once.

@@ -1,7 +1,13 @@
 // Compiles only when the generated headers hold the expected codes.
+#include "byte_colors.h"
 #include "colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
+#include "enum_colors.h"
 #include "spi_colors.h"
+#include "typed_colors.h"
+
+#include <cstdint>
+#include <type_traits>
 
 // Top bits (RULE shift), as display libraries define these colours.
 static_assert(C_RED == 0xF800, "red");
@@ -12,6 +18,26 @@ static_assert(C_ORANGE == 0xFD20, "orange, shift rule");
 // The window program's rule, blue on top, bytes swapped.
 static_assert(SPI_RED == 0x1F00, "red, BGR and swapped");
 static_assert(SPI_NAVY == 0x0078, "navy (floor 0x000F), BGR and swapped");
+
+// STYLE constexpr: typed constants; the nearest level (RULE round).
+static_assert(std::is_same<decltype(K_RED), const std::uint16_t>::value,
+              "constexpr style, uint16_t");
+static_assert(K_RED == 0xF800, "red, round rule");
+static_assert(K_SILVER == 0xBDF7, "silver, round rule");
+static_assert(K_ORANGE == 0xFD20, "orange, round rule");
+
+// STYLE enum: enumerators, here blue on top (BGR).
+static_assert(std::is_enum<decltype(E_RED)>::value, "enum style");
+static_assert(E_RED == 0x001F, "red, BGR");
+static_assert(E_NAVY == 0x7800, "navy, BGR");
+static_assert(E_ORANGE == 0x051F, "orange, BGR");
+
+// FORMAT rgb332 in decimal: 8-bit codes, RRRGGGBB of the top bits (LovyanGFX's color332).
+static_assert(std::is_same<decltype(B_RED), const std::uint8_t>::value, "rgb332, uint8_t");
+static_assert(B_RED == 0xE0, "red, rgb332");
+static_assert(B_NAVY == 0x02, "navy, rgb332");
+static_assert(B_SILVER == 0xDB, "silver, rgb332");
+static_assert(B_ORANGE == 0xF4, "orange, rgb332");
 
 int main() {
     return 0;

@@ -1,0 +1,145 @@
+// The pixel format table: every row packs and unpacks its fields without loss, rgb565 stays
+// the 5:6:5 rules, and what a display shows of a code encodes back to it.
+#include "PixelFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr ScaleRule kRules[] = {ScaleRule::Floor, ScaleRule::Shift, ScaleRule::Round};
+
+// The layouts a format takes: --bgr for colour formats, --swap for 16-bit ones.
+std::vector<PixelOptions> LayoutsOf(const PixelFormat& f, ScaleRule rule) {
+    std::vector<PixelOptions> layouts;
+    for (bool bgr : {false, true})
+        for (bool swap : {false, true})
+            if ((!bgr || f.grey == 0) && (!swap || f.storage == 16))
+                layouts.push_back({rule, bgr, swap});
+    return layouts;
+}
+
+unsigned FieldBits(const PixelFormat& f) {
+    return f.alpha + f.red + f.green + f.blue + f.grey;
+}
+
+TEST(PixelFormat, Rgb565IsTheWindowProgramsCodeForEveryColor) {
+    const PixelFormat& f = *FindPixelFormat("rgb565");
+    for (std::uint32_t color = 0; color < (1u << 24); ++color) {
+        const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
+        if (EncodePixel(f, {}, c) != ColorToCode(color))
+            FAIL() << "colour 0x" << std::hex << color;
+    }
+}
+
+// rgb565 and bgr565 in every rule and layout are the 5:6:5 rules that the tests of those
+// rules check against published codes.
+TEST(PixelFormat, Rgb565RowsAreTheRgb565Rules) {
+    for (ScaleRule rule : kRules)
+        for (const PixelOptions& o : LayoutsOf(*FindPixelFormat("rgb565"), rule))
+            for (unsigned v = 0; v < 256; ++v)
+                for (const Rgb888 c : {Rgb888{v, 0, 0}, Rgb888{0, v, 0}, Rgb888{0, 0, v},
+                                       Rgb888{v, 255 - v, v / 3}}) {
+                    const CodeLayout layout{o.bgr, o.swap};
+                    ASSERT_EQ(EncodePixel(*FindPixelFormat("rgb565"), o, c),
+                              EncodeColor(c, rule, layout));
+                    ASSERT_EQ(EncodePixel(*FindPixelFormat("bgr565"), {rule, !o.bgr, o.swap}, c),
+                              EncodeColor(c, rule, layout));
+                }
+}
+
+// Every value the format can hold unpacks into fields that pack back into it, and exactly
+// 2^(bits of the fields) values are codes: no field overlaps another or leaves its place.
+TEST(PixelFormat, EveryCodeUnpacksAndPacksBack) {
+    for (const PixelFormat& f : kPixelFormats) {
+        if (f.storage > 16)
+            continue; // 24-bit rows: the sampled test below
+        for (const PixelOptions& o : LayoutsOf(f, ScaleRule::Floor)) {
+            SCOPED_TRACE(std::string(f.name) + (o.bgr ? " bgr" : "") + (o.swap ? " swap" : ""));
+            std::uint32_t codes = 0;
+            for (std::uint32_t v = 0; v < (1u << f.storage); ++v) {
+                PixelFields fields;
+                if (!UnpackPixel(f, o, v, fields))
+                    continue;
+                ++codes;
+                ASSERT_EQ(PackPixel(f, o, fields), v);
+            }
+            EXPECT_EQ(codes, 1u << FieldBits(f));
+            PixelFields fields;
+            EXPECT_FALSE(UnpackPixel(f, o, 1u << f.storage, fields));
+        }
+    }
+}
+
+TEST(PixelFormat, WideRowsUnpackAndPackBack) {
+    for (const char* name : {"rgb666", "rgb888"}) {
+        const PixelFormat& f = *FindPixelFormat(name);
+        for (const PixelOptions& o : LayoutsOf(f, ScaleRule::Floor))
+            for (std::uint32_t v = 0; v < (1u << 24); v += 4099) {
+                PixelFields fields;
+                if (UnpackPixel(f, o, v, fields))
+                    ASSERT_EQ(PackPixel(f, o, fields), v) << name;
+                else
+                    ASSERT_NE(v & 0x030303u, 0u) << name; // only rgb666's low bits are unused
+            }
+    }
+}
+
+// What a display shows of a code is a colour whose top bits are the code's fields, so the
+// rules that read the top bits or the nearest level give the code back, for every format.
+TEST(PixelFormat, WhatADisplayShowsEncodesBackToTheCode) {
+    for (const PixelFormat& f : kPixelFormats)
+        for (ScaleRule rule : {ScaleRule::Shift, ScaleRule::Round})
+            for (const PixelOptions& o : LayoutsOf(f, rule)) {
+                const std::uint32_t step = f.storage > 16 ? 997 : 1;
+                for (std::uint32_t v = 0; v < (1u << f.storage); v += step) {
+                    PixelFields fields;
+                    if (!UnpackPixel(f, o, v, fields))
+                        continue;
+                    const unsigned alpha = f.alpha ? WidenField(fields.alpha, f.alpha) : 255;
+                    ASSERT_EQ(EncodePixel(f, o, ShownColor(f, fields), alpha), v)
+                        << f.name << " rule " << int(rule) << " code " << v;
+                }
+            }
+}
+
+// Widening repeats a field's bits from the top down: 101 becomes 10110110.
+TEST(PixelFormat, WideningRepeatsTheBits) {
+    for (unsigned bits = 1; bits <= 8; ++bits)
+        for (unsigned field = 0; field < (1u << bits); ++field) {
+            std::string pattern;
+            for (unsigned i = bits; i-- > 0;)
+                pattern += (field >> i & 1) ? '1' : '0';
+            std::string repeated;
+            while (repeated.size() < 8)
+                repeated += pattern;
+            EXPECT_EQ(WidenField(field, bits), std::stoul(repeated.substr(0, 8), nullptr, 2))
+                << bits << " bits, field " << field;
+        }
+}
+
+// Every rule for every channel width, from its definition in floating point.
+TEST(PixelFormat, RulesAtEveryWidth) {
+    for (unsigned bits = 1; bits <= 8; ++bits)
+        for (unsigned v = 0; v < 256; ++v) {
+            const double m = (1u << bits) - 1;
+            EXPECT_EQ(ScaleChannel(ScaleRule::Floor, v, bits), unsigned(v * m / 255.0));
+            EXPECT_EQ(ScaleChannel(ScaleRule::Shift, v, bits), unsigned(v / (256.0 / (m + 1))));
+            EXPECT_EQ(ScaleChannel(ScaleRule::Round, v, bits), unsigned(v * m / 255.0 + 0.5));
+        }
+}
+
+TEST(PixelFormat, NamesAreUnique) {
+    for (const PixelFormat& a : kPixelFormats) {
+        int same = 0;
+        for (const PixelFormat& b : kPixelFormats)
+            same += a.name == b.name;
+        EXPECT_EQ(same, 1) << a.name;
+        EXPECT_EQ(FindPixelFormat(a.name), &a);
+    }
+    EXPECT_EQ(FindPixelFormat("RGB565"), nullptr);
+}
+
+} // namespace
