@@ -11,6 +11,8 @@ const char kUsageHead[] =
     "Usage: tintora-cli code [--format F] [--rule RULE] [--swap] [--bgr] COLOUR...\n"
     "       tintora-cli decode [--format F] [--swap] [--bgr] CODE...\n"
     "       tintora-cli header [OPTIONS] PALETTE [-o FILE]\n"
+    "       tintora-cli preview [--format F] [--rule RULE] [--swap] [--bgr] PALETTE\n"
+    "                           [-o FILE]\n"
     "       tintora-cli --help | --version\n"
     "\n"
     "Colour codes and headers for display firmware: 16-bit RGB 5:6:5 by default.\n"
@@ -20,6 +22,8 @@ const char kUsageHead[] =
     "  header   write a header of the palette's colours; PALETTE '-' reads standard\n"
     "           input. Palettes: GIMP (.gpl), X11 rgb.txt, Lospec .hex, JASC-PAL,\n"
     "           Paint.NET (.txt) or lines 'NAME COLOUR'\n"
+    "  preview  write an SVG sheet of the palette: each colour beside the colour\n"
+    "           the display shows for its code, with name and code\n"
     "\n"
     "Options:\n";
 
@@ -37,8 +41,9 @@ enum : unsigned {
     kCode = 1,
     kDecode = 2,
     kHeader = 4,
-    kAnyCommand = kCode | kDecode | kHeader,
-    kStandalone = 8
+    kPreview = 8,
+    kAnyCommand = kCode | kDecode | kHeader | kPreview,
+    kStandalone = 16
 };
 
 // Sets the option's value in the command line; false with error for a value it cannot take.
@@ -87,6 +92,10 @@ std::vector<std::string_view> CommentWords() {
     return {"rgb", "hex"};
 }
 
+std::vector<std::string_view> ColorWords() {
+    return {"auto", "always", "never"};
+}
+
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string_view>& words) {
     std::string text;
@@ -124,7 +133,7 @@ bool SetFormat(const std::string& value, CommandLine& line, std::string& error) 
 
 bool SetOutput(const std::string& value, CommandLine& line, std::string& error) {
     if (value.empty() || value == "-")
-        error = "--output needs a file name (without -o the header goes to standard output)";
+        error = "--output needs a file name (without -o the output is standard output)";
     line.options.output = value;
     return error.empty();
 }
@@ -170,6 +179,13 @@ bool SetEol(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
+bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("color", ColorWords, value, i, error))
+        line.color = i == 0 ? ColorWhen::Auto : i == 1 ? ColorWhen::Always : ColorWhen::Never;
+    return error.empty();
+}
+
 bool SetFlag(bool HeaderOptions::*flag, CommandLine& line) {
     line.options.*flag = true;
     return true;
@@ -179,7 +195,7 @@ bool SetFlag(bool HeaderOptions::*flag, CommandLine& line) {
 const Option kOptions[] = {
     {"format", 0, Value::Required, kAnyCommand, SetFormat, "F", FormatWords,
      "pixel format, from the list below (default rgb565)"},
-    {"rule", 0, Value::Required, kCode | kHeader, SetRule, nullptr, RuleWords,
+    {"rule", 0, Value::Required, kCode | kHeader | kPreview, SetRule, nullptr, RuleWords,
      "8 bits to fewer: floor (default, as the Tintora\nwindow program), shift (top bits), round "
      "(nearest\nlevel)"},
     {"swap", 0, Value::None, kAnyCommand,
@@ -197,8 +213,8 @@ const Option kOptions[] = {
          return SetFlag(&HeaderOptions::decimal, line);
      },
      nullptr, nullptr, "codes in decimal (Nextion: t0.pco=63488)"},
-    {"output", 'o', Value::Required, kHeader, SetOutput, "FILE", nullptr,
-     "header: write FILE (replaced whole, or not at all)\ninstead of standard output"},
+    {"output", 'o', Value::Required, kHeader | kPreview, SetOutput, "FILE", nullptr,
+     "header, preview: write FILE (replaced whole, or\nnot at all) instead of standard output"},
     {"style", 0, Value::Required, kHeader, SetStyle, "STYLE", StyleWords,
      "header: what it declares, from the list below"},
     {"prefix", 0, Value::Required, kHeader, SetPrefix, "P", nullptr,
@@ -222,6 +238,9 @@ const Option kOptions[] = {
      },
      nullptr, nullptr,
      "header: write nothing; exit 0 when FILE holds what\nwould be written, else 1 and why"},
+    {"color", 0, Value::Required, kCode | kDecode, SetColor, "WHEN", ColorWords,
+     "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
+     "NO_COLOR\nis set), always or never"},
     {"help", 'h', Value::None, kAnyCommand | kStandalone,
      [](const std::string&, CommandLine& line, std::string&) {
          line.command = Command::Help;
@@ -274,6 +293,8 @@ unsigned CommandBit(Command command) {
         return kDecode;
     case Command::Header:
         return kHeader;
+    case Command::Preview:
+        return kPreview;
     case Command::Help:
     case Command::Version:
         break;
@@ -284,15 +305,21 @@ unsigned CommandBit(Command command) {
 const struct {
     const char* name;
     Command command;
-} kCommands[] = {{"code", Command::Code}, {"decode", Command::Decode}, {"header", Command::Header}};
+} kCommands[] = {{"code", Command::Code},
+                 {"decode", Command::Decode},
+                 {"header", Command::Header},
+                 {"preview", Command::Preview}};
 
 bool ParseCommandName(const std::string& arg, Command& command, std::string& error) {
-    for (const auto& c : kCommands)
+    std::vector<std::string_view> names;
+    for (const auto& c : kCommands) {
         if (arg == c.name) {
             command = c.command;
             return true;
         }
-    error = "unknown command " + Quoted(arg) + " (code, decode or header)";
+        names.emplace_back(c.name);
+    }
+    error = "unknown command " + Quoted(arg) + " (" + Alternatives(names) + ")";
     return false;
 }
 
@@ -352,14 +379,18 @@ bool CheckOperands(CommandLine& line, std::string& error) {
                 line.command == Command::Code ? "code: no COLOUR given" : "decode: no CODE given";
         break;
     case Command::Header:
+    case Command::Preview: {
+        const std::string name = line.command == Command::Header ? "header" : "preview";
         if (line.operands.size() != 1) {
-            error = line.operands.empty() ? "header: no PALETTE given" : "header: one PALETTE only";
+            error = name + (line.operands.empty() ? ": no PALETTE given" : ": one PALETTE only");
             break;
         }
         line.options.palette = line.operands[0];
         line.operands.clear();
-        CheckHeaderOptions(line.options, error);
+        if (line.command == Command::Header)
+            CheckHeaderOptions(line.options, error);
         break;
+    }
     case Command::Help:
     case Command::Version:
         break;

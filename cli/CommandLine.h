@@ -1,15 +1,17 @@
 #pragma once
 
 #include "HeaderCommand.h"
+#include "TerminalSwatch.h"
 
 #include <string>
 #include <vector>
 
-enum class Command { Help, Version, Code, Decode, Header };
+enum class Command { Help, Version, Code, Decode, Header, Preview };
 
 struct CommandLine {
     Command command = Command::Help;
     HeaderOptions options;             // format, rule and layout serve code and decode too
+    ColorWhen color = ColorWhen::Auto; // swatches before code's and decode's lines
     std::vector<std::string> operands; // colours or codes
 };
 
@@ -34,5 +36,5 @@ struct OptionInfo {
 };
 std::vector<OptionInfo> DescribeOptions();
 
-// "code", "decode", "header"
+// "code", "decode", "header", "preview"
 std::vector<std::string> CommandNames();

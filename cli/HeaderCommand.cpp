@@ -7,6 +7,7 @@
 #include "HostIo.h"
 #include "IdentifierRules.h"
 #include "MacroNames.h"
+#include "PaletteInput.h"
 #include "PaletteReader.h"
 #include "PrintableText.h"
 #include "SanitizedName.h"
@@ -53,18 +54,6 @@ bool Convert(const HeaderOptions& options, PaletteReader& reader, HeaderSink& si
         return false;
     sink.Write(text.End());
     return true;
-}
-
-// The name without its folders, as headers and guards use it; "-" is standard input.
-std::string FileNameOf(const std::string& path) {
-    if (path == "-")
-        return "standard input";
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string CannotRead(const std::string& path, int error) {
-    return "tintora-cli: cannot read " + Quoted(path) + ": " + std::strerror(error);
 }
 
 // The 1-based line where two texts first differ.
@@ -117,32 +106,21 @@ std::string GuardForPath(const std::string& path) {
 }
 
 int RunHeader(const HeaderOptions& options, std::FILE* err) {
-    const bool fromStdin = options.palette == "-";
-    std::FILE* in = nullptr;
-    if (fromStdin) {
-        in = stdin;
-        UseBinaryMode(stdin);
-    } else if (IsFolder(options.palette)) {
-        errno = EISDIR;
-    } else {
-        in = OpenForReading(options.palette);
-    }
-    if (!in) {
-        std::fprintf(err, "%s\n", CannotRead(options.palette, errno).c_str());
+    const PaletteInput input(options.palette);
+    if (!input.Stream()) {
+        std::fprintf(err, "%s\n", input.Error().c_str());
         return 1;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStdin ? nullptr : in,
-                                                                 &std::fclose);
 
     std::string guard;
     if (options.guard)
         guard = options.guardName.empty() ? GuardForPath(options.output) : options.guardName;
 
-    const std::string displayName = fromStdin ? "<stdin>" : PrintableText(options.palette, 4096);
+    const std::string& displayName = input.DisplayName();
     const PaletteReader::WarningSink warn = [&](long line, const std::string& what) {
         std::fprintf(err, "%s:%ld: warning: %s\n", displayName.c_str(), line, what.c_str());
     };
-    PaletteReader reader(in, displayName, warn, options.format->alpha != 0);
+    PaletteReader reader(input.Stream(), displayName, warn, options.format->alpha != 0);
     std::string expected;
     long entries = 0;
     try {

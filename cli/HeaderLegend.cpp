@@ -38,6 +38,27 @@ std::string CommentSafe(const std::string& text) {
     return safe;
 }
 
+std::vector<std::string> PixelLegend(const PixelFormat& f, const PixelOptions& o) {
+    const std::string name(f.name);
+    std::vector<std::string> lines = {"Format " + name + ": " + std::to_string(f.storage) +
+                                      "-bit values, " + DescribeLayout(f, o.bgr) + "."};
+    if (f.grey != 0)
+        lines.push_back(
+            "Grey level: Rec. 601 luma (19595 R + 38470 G + 7471 B + 32768) >> 16, to " +
+            std::to_string(f.grey) + (f.grey == 1 ? " bit" : " bits") + " by the rule.");
+    lines.push_back(RuleLine(o.rule));
+    if (f.alpha != 0)
+        lines.push_back("Alpha: the palette's, by the same rule; opaque (every alpha bit set) "
+                        "where it has none.");
+    if (f.grey == 0)
+        lines.push_back(std::string("Channel order: ") +
+                        (f.blueFirst != o.bgr ? "blue, green, red from the top (BGR)"
+                                              : "red, green, blue from the top (RGB)") +
+                        (o.bgr ? ", reversed by --bgr." : "."));
+    lines.push_back(ByteLine(f, o));
+    return lines;
+}
+
 std::vector<std::string> HeaderLegend(const HeaderOptions& o, const std::string& source) {
     const PixelFormat& f = *o.format;
     const bool windowProgramsWay = &f == &DefaultPixelFormat() &&
@@ -46,26 +67,11 @@ std::vector<std::string> HeaderLegend(const HeaderOptions& o, const std::string&
     if (windowProgramsWay)
         return {};
     const std::string name(f.name);
-    std::vector<std::string> lines = {
-        "Colour codes for " + name + " pixels, made by tintora-cli from " + CommentSafe(source) +
-            ".",
-        "Format " + name + ": " + std::to_string(f.storage) + "-bit values, " +
-            DescribeLayout(f, o.pixel.bgr) + ".",
-    };
-    if (f.grey != 0)
-        lines.push_back(
-            "Grey level: Rec. 601 luma (19595 R + 38470 G + 7471 B + 32768) >> 16, to " +
-            std::to_string(f.grey) + (f.grey == 1 ? " bit" : " bits") + " by the rule.");
-    lines.push_back(RuleLine(o.pixel.rule));
-    if (f.alpha != 0)
-        lines.push_back("Alpha: the palette's, by the same rule; opaque (every alpha bit set) "
-                        "where it has none.");
-    if (f.grey == 0)
-        lines.push_back(std::string("Channel order: ") +
-                        (f.blueFirst != o.pixel.bgr ? "blue, green, red from the top (BGR)"
-                                                    : "red, green, blue from the top (RGB)") +
-                        (o.pixel.bgr ? ", reversed by --bgr." : "."));
-    lines.push_back(ByteLine(f, o.pixel));
+    std::vector<std::string> lines = {"Colour codes for " + name +
+                                      " pixels, made by tintora-cli from " + CommentSafe(source) +
+                                      "."};
+    for (const std::string& line : PixelLegend(f, o.pixel))
+        lines.push_back(line);
     if (o.style == HeaderStyle::Lvgl)
         lines.push_back("Values: lv_color_hex() of the colour shown, whose top bits LVGL keeps: "
                         "exactly the code.");

@@ -12,6 +12,10 @@
 // name, put in safely.
 std::vector<std::string> HeaderLegend(const HeaderOptions& options, const std::string& source);
 
+// The format, its bits, the rule, the channel and byte order, a sentence a line, as the header
+// legend and the preview sheet say them.
+std::vector<std::string> PixelLegend(const PixelFormat& format, const PixelOptions& options);
+
 // Text from outside made safe inside a C or Rust comment: no control bytes, nothing that
 // opens or ends a comment.
 std::string CommentSafe(const std::string& text);

@@ -43,9 +43,19 @@ void UseBinaryMode(std::FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);
 }
 
+bool EnableColorEscapes(std::FILE* stream) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+        return false; // a file or a pipe
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+           SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 #else
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
@@ -61,5 +71,9 @@ bool IsFolder(const std::string& path) {
 }
 
 void UseBinaryMode(std::FILE*) {}
+
+bool EnableColorEscapes(std::FILE* stream) {
+    return isatty(fileno(stream)) != 0;
+}
 
 #endif

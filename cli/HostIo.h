@@ -19,3 +19,7 @@ bool IsFolder(const std::string& path);
 
 // No CR LF translation on this stream (Windows); nothing to do on POSIX.
 void UseBinaryMode(std::FILE* stream);
+
+// Whether stream is a terminal that shows colour escape sequences; on a Windows console, turns
+// their handling (virtual terminal processing) on, and false when the console refuses.
+bool EnableColorEscapes(std::FILE* stream);

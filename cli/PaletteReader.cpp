@@ -109,7 +109,11 @@ PaletteReader::Form PaletteReader::Recognise(std::string_view first) const {
 }
 
 bool PaletteReader::ParseGimpHeader(std::string_view content) {
-    if (StartsWith(content, "Name:") || StartsWith(content, "Columns:"))
+    if (StartsWith(content, "Name:")) {
+        m_title = TrimSpaces(content.substr(5));
+        return true;
+    }
+    if (StartsWith(content, "Columns:"))
         return true;
     if (!StartsWith(content, "Channels:"))
         return false;

@@ -47,6 +47,9 @@ public:
     // Fails the reader at the entry's line, for checks made by the caller.
     void Fail(long line, const std::string& what);
 
+    // The palette's own title (GIMP "Name:", trimmed), once read; empty when it has none.
+    const std::string& Title() const { return m_title; }
+
 private:
     enum class Form { Unknown, Gimp, Jasc, PaintNet, LospecHex, X11, Plain };
 
@@ -74,6 +77,7 @@ private:
     bool m_skipLf = false; // the last line ended in CR: an LF right after it ends nothing
     std::string m_line;
     std::string m_error;
+    std::string m_title;
     char m_buffer[65536];
     std::size_t m_pos = 0, m_end = 0;
 };

@@ -4,6 +4,8 @@
 #include "CommandLine.h"
 #include "HeaderCommand.h"
 #include "HostIo.h"
+#include "PreviewCommand.h"
+#include "TerminalSwatch.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,9 +15,16 @@
 
 namespace {
 
+// The colour a display shows for a code.
+Rgb888 Shown(const HeaderOptions& o, std::uint32_t code) {
+    PixelFields fields;
+    UnpackPixel(*o.format, o.pixel, code, fields);
+    return ShownColor(*o.format, fields);
+}
+
 int RunCode(const CommandLine& line) {
     const HeaderOptions& o = line.options;
-    std::vector<std::uint32_t> codes;
+    std::vector<Rgb888> colors;
     for (const std::string& text : line.operands) {
         Rgb888 color;
         std::string error;
@@ -23,10 +32,15 @@ int RunCode(const CommandLine& line) {
             std::fprintf(stderr, "tintora-cli: %s\n", error.c_str());
             return 1;
         }
-        codes.push_back(EncodePixel(*o.format, o.pixel, color));
+        colors.push_back(color);
     }
-    for (std::uint32_t code : codes)
-        std::printf("%s\n", FormatCode(code, *o.format, o.decimal).c_str());
+    const bool swatches = ShowSwatches(line.color);
+    for (Rgb888 color : colors) {
+        const std::uint32_t code = EncodePixel(*o.format, o.pixel, color);
+        const std::string given =
+            swatches ? TerminalSwatch(color) + TerminalSwatch(Shown(o, code)) + " " : "";
+        std::printf("%s%s\n", given.c_str(), FormatCode(code, *o.format, o.decimal).c_str());
+    }
     return 0;
 }
 
@@ -44,8 +58,12 @@ int RunDecode(const CommandLine& line) {
         UnpackPixel(*o.format, o.pixel, code, fields);
         decoded.push_back(fields);
     }
-    for (const PixelFields& fields : decoded)
-        std::printf("%s\n", FormatDecoded(*o.format, fields).c_str());
+    const bool swatches = ShowSwatches(line.color);
+    for (const PixelFields& fields : decoded) {
+        const std::string shown =
+            swatches ? TerminalSwatch(ShownColor(*o.format, fields)) + " " : "";
+        std::printf("%s%s\n", shown.c_str(), FormatDecoded(*o.format, fields).c_str());
+    }
     return 0;
 }
 
@@ -70,6 +88,8 @@ int Run(const std::vector<std::string>& args) {
         return RunDecode(line);
     case Command::Header:
         return RunHeader(line.options, stderr);
+    case Command::Preview:
+        return RunPreview(line.options, stderr);
     }
     return 2;
 }

@@ -12,6 +12,7 @@ struct Read {
     std::vector<std::string> entries; // "NAME r,g,b @line", "#index" for a name by position
     std::string error;
     std::vector<std::string> warnings; // "line: what"
+    std::string title;
 };
 
 Read ReadAll(const std::string& bytes) {
@@ -28,6 +29,7 @@ Read ReadAll(const std::string& bytes) {
                                std::to_string(e.color.r) + "," + std::to_string(e.color.g) + "," +
                                std::to_string(e.color.b) + " @" + std::to_string(e.line));
     read.error = reader.Error();
+    read.title = reader.Title();
     std::fclose(f);
     return read;
 }
@@ -41,6 +43,16 @@ TEST(PaletteReader, GimpPaletteAsGimpWritesIt) {
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.entries,
               (Entries{"Red 255,0,0 @5", "Navy 0,0,128 @6", "dark grey 128,128,128 @9"}));
+    EXPECT_EQ(read.title, "Display");
+}
+
+TEST(PaletteReader, TitleIsTheGimpNameTrimmedAndNoneElsewhere) {
+    EXPECT_EQ(ReadAll("GIMP Palette\nName:  Tango <Icons> \t\n0 0 0\tBlack\n").title,
+              "Tango <Icons>");
+    EXPECT_EQ(ReadAll("GIMP Palette\nName:\n0 0 0\tBlack\n").title, "");
+    EXPECT_EQ(ReadAll("GIMP Palette\n0 0 0\tBlack\n").title, "");
+    // Only GIMP palettes have the line; elsewhere it is a name like any other.
+    EXPECT_EQ(ReadAll("Name: #000000\n").title, "");
 }
 
 TEST(PaletteReader, PlainLinesInEveryColorForm) {
