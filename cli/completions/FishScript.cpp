@@ -21,9 +21,9 @@ std::string OptionArguments(const OptionInfo& option) {
     text += " -l " + option.name;
     if (!option.takesValue)
         return text;
-    std::string words;
+    std::string words; // "lf\\t crlf\\t": each word with an empty description, not the option's
     for (const std::string& word : option.words)
-        words += (words.empty() ? "" : " ") + word;
+        words += (words.empty() ? "" : " ") + word + "\\t";
     if (option.valueOptional)
         return text + (words.empty() ? "" : " -a " + Quoted(words));
     if (CompletesFiles(option))
@@ -54,9 +54,12 @@ std::string FishScript(const CompletionTable& table) {
         script += complete + " -n " + Quoted(condition) + OptionArguments(option) + " -d " +
                   Quoted(option.help) + "\n";
     }
+    // Files as operands; not as the value of --guard=, which fish would offer them for too.
     for (const CommandCompletion& command : table.commands)
         if (command.fileOperands)
-            script +=
-                complete + " -n " + Quoted("__fish_seen_subcommand_from " + command.name) + " -F\n";
+            script += complete + " -n " +
+                      Quoted("__fish_seen_subcommand_from " + command.name +
+                             "; and not string match -q -- '-*' (commandline -ct)") +
+                      " -F\n";
     return script;
 }
