@@ -52,10 +52,10 @@ std::string PowerShellScript(const CompletionTable& table) {
             if (CompletesFiles(option))
                 fileOptions.push_back(spelling);
             if (!option.words.empty())
-                words += "        " + Quoted(spelling) + " = " + List(option.words) + "\n";
+                words += "    $words[" + Quoted(spelling) + "] = " + List(option.words) + "\n";
         }
         for (const std::string& spelling : Spellings(option))
-            help += "        " + Quoted(spelling) + " = " + Quoted(option.help) + "\n";
+            help += "    $help[" + Quoted(spelling) + "] = " + Quoted(option.help) + "\n";
     }
 
     return "# PowerShell completion for tintora-cli, made by tintora-completions from its option "
@@ -73,10 +73,13 @@ std::string PowerShellScript(const CompletionTable& table) {
            "    $standalone = " +
            List(OptionSpellings(table.standalone)) +
            "\n"
-           "    # The words an option's value is one of.\n"
-           "    $words = @{\n" +
+           "    # Names by ordinal comparison: -v and -V would be one key of a hashtable.\n"
+           "    $words = [Collections.Generic.Dictionary[string, "
+           "object]]::new([StringComparer]::Ordinal)\n"
+           "    $help = [Collections.Generic.Dictionary[string, "
+           "string]]::new([StringComparer]::Ordinal)\n"
+           "    # The words an option's value is one of.\n" +
            words +
-           "    }\n"
            "    # The options whose value may be the next word, and those whose value is a "
            "file.\n"
            "    $separateValues = " +
@@ -85,9 +88,8 @@ std::string PowerShellScript(const CompletionTable& table) {
            "    $fileOptions = " +
            List(fileOptions) +
            "\n"
-           "    $help = @{\n" +
+           "    # Each option's help line, shown as the tooltip.\n" +
            help +
-           "    }\n"
            "\n"
            "    $typed = @($commandAst.CommandElements | Select-Object -Skip 1 |\n"
            "        Where-Object { $_.Extent.EndOffset -lt $cursorPosition } |\n"
@@ -108,7 +110,7 @@ std::string PowerShellScript(const CompletionTable& table) {
            "        foreach ($candidate in $candidates) {\n"
            "            $text = $prefix + $candidate\n"
            "            if ($text.StartsWith($wordToComplete, [StringComparison]::Ordinal)) {\n"
-           "                $tip = if ($help.Contains($candidate)) { $help[$candidate] } else "
+           "                $tip = if ($help.ContainsKey($candidate)) { $help[$candidate] } else "
            "{ $candidate }\n"
            "                [System.Management.Automation.CompletionResult]::new($text, "
            "$candidate, $kind, $tip)\n"
@@ -128,13 +130,13 @@ std::string PowerShellScript(const CompletionTable& table) {
            "\n"
            "    if (-not $ended -and $wordToComplete -match '^(--[^=]+)=(.*)$') {\n"
            "        $option = $Matches[1]\n"
-           "        if ($fileOptions -contains $option) { & $offerFiles \"$option=\" $Matches[2] "
+           "        if ($fileOptions -ccontains $option) { & $offerFiles \"$option=\" $Matches[2] "
            "}\n"
-           "        elseif ($words.Contains($option)) { & $offer $words[$option] \"$option=\" "
+           "        elseif ($words.ContainsKey($option)) { & $offer $words[$option] \"$option=\" "
            "'ParameterValue' }\n"
-           "    } elseif (-not $ended -and $separateValues -contains $previous) {\n"
-           "        if ($fileOptions -contains $previous) { & $offerFiles '' $wordToComplete }\n"
-           "        elseif ($words.Contains($previous)) { & $offer $words[$previous] '' "
+           "    } elseif (-not $ended -and $separateValues -ccontains $previous) {\n"
+           "        if ($fileOptions -ccontains $previous) { & $offerFiles '' $wordToComplete }\n"
+           "        elseif ($words.ContainsKey($previous)) { & $offer $words[$previous] '' "
            "'ParameterValue' }\n"
            "    } elseif (-not $command) {\n"
            "        if ($wordToComplete.StartsWith('-')) { & $offer $standalone '' "
