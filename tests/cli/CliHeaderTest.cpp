@@ -1,5 +1,5 @@
 // header: palettes in, the window program's header bytes out; bad input changes nothing.
-#include "RunCli.h"
+#include "PaletteCommandTest.h"
 
 #include "ColorCode.h"
 #include "ColorTable.h"
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,17 +54,11 @@ std::string GimpPalette(const std::vector<Color>& colors) {
     return text;
 }
 
-class CliHeader : public testing::Test {
+class CliHeader : public PaletteCommandTest {
 protected:
-    ScratchDir dir;
-    std::string palette = dir.File("palette.txt");
-    std::string output = dir.File("colors.h");
-
+    CliHeader() : PaletteCommandTest("header", "colors.h") {}
     CliResult Header(const std::string& paletteBytes, Args extra) {
-        WriteBytes(palette, paletteBytes);
-        Args args{"header", palette};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunCli(args);
+        return Run(paletteBytes, std::move(extra));
     }
 };
 
@@ -288,24 +283,7 @@ TEST_F(CliHeader, BadInputChangesNothing) {
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
         }
-        for (bool outputExists : {true, false}) {
-            if (outputExists)
-                WriteBytes(output, old);
-            else
-                std::remove(output.c_str());
-            Args args = c.args;
-            args.insert(args.end(), {"-o", output});
-            const CliResult r = Header(c.palette, args);
-            EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
-            if (outputExists) {
-                EXPECT_EQ(ReadBytes(output), old);
-            }
-            const std::vector<std::string> expectedFiles =
-                outputExists ? std::vector<std::string>{"colors.h", "palette.txt"}
-                             : std::vector<std::string>{"palette.txt"};
-            EXPECT_EQ(dir.Names(), expectedFiles);
-        }
+        ExpectRefusedWithFileKept(c.palette, c.args, c.message, old);
     }
 }
 

@@ -1,14 +1,13 @@
 // preview: a sheet for any names, written whole or not at all; --color on code and decode.
 // What the sheet looks like drawn is checked by preview-renders.
-#include "RunCli.h"
-
-#include "ScratchDir.h"
+#include "PaletteCommandTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,17 +22,11 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class CliPreview : public testing::Test {
+class CliPreview : public PaletteCommandTest {
 protected:
-    ScratchDir dir;
-    std::string palette = dir.File("palette.txt");
-    std::string output = dir.File("sheet.svg");
-
+    CliPreview() : PaletteCommandTest("preview", "sheet.svg") {}
     CliResult Preview(const std::string& paletteBytes, Args extra) {
-        WriteBytes(palette, paletteBytes);
-        Args args{"preview", palette};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunCli(args);
+        return Run(paletteBytes, std::move(extra));
     }
 };
 
@@ -91,23 +84,7 @@ TEST_F(CliPreview, BadInputChangesNothing) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, palette + ":" + c.message + kNl);
-        for (bool outputExists : {true, false}) {
-            if (outputExists)
-                WriteBytes(output, old);
-            else
-                std::remove(output.c_str());
-            const CliResult toFile = Preview(c.palette, {"-o", output});
-            EXPECT_EQ(toFile.status, 1);
-            EXPECT_EQ(toFile.out, "");
-            EXPECT_EQ(toFile.err, palette + ":" + c.message + kNl);
-            if (outputExists) {
-                EXPECT_EQ(ReadBytes(output), old);
-            }
-            const std::vector<std::string> expectedFiles =
-                outputExists ? std::vector<std::string>{"palette.txt", "sheet.svg"}
-                             : std::vector<std::string>{"palette.txt"};
-            EXPECT_EQ(dir.Names(), expectedFiles);
-        }
+        ExpectRefusedWithFileKept(c.palette, {}, c.message, old);
     }
 }
 
