@@ -114,12 +114,12 @@ bool ParseCode(std::string_view text, const PixelFormat& format, const PixelOpti
 }
 
 std::string FormatCode(std::uint32_t code, const PixelFormat& format, bool decimal) {
-    char text[16];
     if (decimal)
-        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(code));
-    else
-        std::snprintf(text, sizeof text, "0x%.*X", static_cast<int>(format.storage / 4),
-                      static_cast<unsigned>(code));
+        return std::to_string(code);
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = static_cast<int>(format.storage) - 4; shift >= 0; shift -= 4)
+        text += kDigits[(code >> shift) & 0xFu];
     return text;
 }
 
