@@ -38,24 +38,24 @@ std::string ValueSpec(const OptionInfo& option) {
     return (option.valueOptional ? "::" : ":") + message + ":" + action;
 }
 
-// One _arguments spec per spelling: "(-o --output)-o+[...]:FILE:_files". A required value
+// One _arguments entry per spelling: "(-o --output)-o+[...]:FILE:_files". A required value
 // follows as the next word or after '='; an optional one only after '='.
-std::string OptionSpecs(const OptionInfo& option, const std::string& exclusions,
-                        const std::string& indent) {
+std::string OptionEntries(const OptionInfo& option, const std::string& exclusions,
+                          const std::string& indent) {
     std::string group = exclusions;
     if (group.empty() && option.shortName)
         group = "(-" + std::string(1, option.shortName) + " --" + option.name + ")";
-    std::string specs;
+    std::string entries;
     for (const std::string& spelling : Spellings(option)) {
         if (spelling.back() == '=')
             continue;
         std::string name = spelling;
         if (option.takesValue)
             name += spelling[1] != '-' ? "+" : option.valueOptional ? "=-" : "=";
-        specs +=
+        entries +=
             indent + Quoted(group + name + Described(option.help) + ValueSpec(option)) + " \\\n";
     }
-    return specs;
+    return entries;
 }
 
 } // namespace
@@ -68,7 +68,7 @@ std::string ZshScript(const CompletionTable& table) {
                          "local -A opt_args\n"
                          "_arguments -C \\\n";
     for (const OptionInfo& option : table.standalone)
-        script += OptionSpecs(option, "(- : *)", "    ");
+        script += OptionEntries(option, "(- : *)", "    ");
     std::string commands;
     for (const CommandCompletion& command : table.commands)
         commands += (commands.empty() ? "" : " ") + command.name;
@@ -80,7 +80,7 @@ std::string ZshScript(const CompletionTable& table) {
     for (const CommandCompletion& command : table.commands) {
         script += command.name + ")\n    _arguments -S \\\n";
         for (const OptionInfo& option : command.options)
-            script += OptionSpecs(option, "", "        ");
+            script += OptionEntries(option, "", "        ");
         if (!command.operand.empty())
             script +=
                 "        " +
