@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the options.
     const unsigned flags = data[0];
     const ScaleRule rule = static_cast<ScaleRule>(flags % 3);
-    const CodeLayout layout{(flags & 4) != 0, (flags & 8) != 0};
+    const PixelOptions layout{rule, (flags & 4) != 0, (flags & 8) != 0};
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::vector<std::string> lines = SplitLines(bytes);
 
@@ -76,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None ||
             !seen.insert(macro).second)
             Fail("macro not a safe identifier or given twice", entry.line);
-        const CString line = FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
-                                              EncodeColor(entry.color, rule, layout));
+        const CString line =
+            FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),
+                             EncodePixel(DefaultPixelFormat(), layout, entry.color));
         if (line.GetLength() != static_cast<int>(macro.size()) + 17)
             Fail("header line of the wrong length", entry.line);
     }

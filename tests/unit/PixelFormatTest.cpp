@@ -34,19 +34,22 @@ TEST(PixelFormat, Rgb565IsTheWindowProgramsCodeForEveryColor) {
     }
 }
 
-// rgb565 and bgr565 in every rule and layout are the 5:6:5 rules that the tests of those
-// rules check against published codes.
+// rgb565 and bgr565 in every rule and layout are the 5:6:5 rules (whose tests check them
+// against published codes), packed red, green, blue from the top, blue first with --bgr.
 TEST(PixelFormat, Rgb565RowsAreTheRgb565Rules) {
     for (ScaleRule rule : kRules)
         for (const PixelOptions& o : LayoutsOf(*FindPixelFormat("rgb565"), rule))
             for (unsigned v = 0; v < 256; ++v)
                 for (const Rgb888 c : {Rgb888{v, 0, 0}, Rgb888{0, v, 0}, Rgb888{0, 0, v},
                                        Rgb888{v, 255 - v, v / 3}}) {
-                    const CodeLayout layout{o.bgr, o.swap};
-                    ASSERT_EQ(EncodePixel(*FindPixelFormat("rgb565"), o, c),
-                              EncodeColor(c, rule, layout));
+                    const Rgb565Fields f = ScaleColor(rule, c);
+                    const std::uint32_t packed =
+                        (o.bgr ? f.b5 : f.r5) << 11 | f.g6 << 5 | (o.bgr ? f.r5 : f.b5);
+                    const std::uint32_t code =
+                        o.swap ? (packed & 0xFFu) << 8 | packed >> 8 : packed;
+                    ASSERT_EQ(EncodePixel(*FindPixelFormat("rgb565"), o, c), code);
                     ASSERT_EQ(EncodePixel(*FindPixelFormat("bgr565"), {rule, !o.bgr, o.swap}, c),
-                              EncodeColor(c, rule, layout));
+                              code);
                 }
 }
 

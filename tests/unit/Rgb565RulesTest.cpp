@@ -1,4 +1,4 @@
-#include "Rgb565Rules.h"
+#include "PixelFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,33 @@
 namespace {
 
 constexpr ScaleRule kRules[] = {ScaleRule::Floor, ScaleRule::Shift, ScaleRule::Round};
+
+// Blue in the top five bits, the two bytes exchanged.
+struct CodeLayout {
+    bool bgr = false;
+    bool swap = false;
+};
+
+// The rgb565 row of the pixel formats, as the command line and headers use it.
+std::uint32_t EncodeColor(Rgb888 c, ScaleRule rule, CodeLayout layout) {
+    return EncodePixel(DefaultPixelFormat(), {rule, layout.bgr, layout.swap}, c);
+}
+
+// The colour a display shows for the fields.
+Rgb888 WidenFields(Rgb565Fields f) {
+    PixelFields fields;
+    fields.red = f.r5;
+    fields.green = f.g6;
+    fields.blue = f.b5;
+    return ShownColor(DefaultPixelFormat(), fields);
+}
+
+Rgb565Fields UnpackCode(std::uint32_t code, CodeLayout layout) {
+    PixelFields f;
+    EXPECT_TRUE(
+        UnpackPixel(DefaultPixelFormat(), {ScaleRule::Floor, layout.bgr, layout.swap}, code, f));
+    return {f.red, f.green, f.blue};
+}
 
 // Each rule from its own definition, in floating point or plain division.
 unsigned ExpectedLevel(ScaleRule rule, unsigned v, unsigned levels) {
