@@ -142,10 +142,5 @@ int RunHeader(const HeaderOptions& options, std::FILE* err) {
     }
     if (options.check)
         return CompareWithFile(options.output, expected, err);
-    if (options.output.empty() && std::ferror(stdout)) {
-        std::fprintf(err, "tintora-cli: cannot write to standard output: %s\n",
-                     std::strerror(errno));
-        return 1;
-    }
     return 0;
 }

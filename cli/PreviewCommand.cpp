@@ -8,8 +8,6 @@
 #include "PaletteReader.h"
 #include "SwatchSheet.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -119,11 +117,6 @@ int RunPreview(const HeaderOptions& options, std::FILE* err) {
         sink->Finish();
     } catch (const CFileException& e) {
         std::fprintf(err, "tintora-cli: %s\n", DescribeFileError(e).c_str());
-        return 1;
-    }
-    if (options.output.empty() && std::ferror(stdout)) {
-        std::fprintf(err, "tintora-cli: cannot write to standard output: %s\n",
-                     std::strerror(errno));
         return 1;
     }
     return 0;
