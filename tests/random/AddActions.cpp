@@ -57,7 +57,7 @@ void RandomUse::AddColor() {
     HWND edit = Child(nameDialog, IDC_NAMEEDIT);
     EXPECT_EQ(GetText(edit), L"") << "the name field did not open empty";
 
-    const std::wstring name = RandomName(m_dice);
+    const std::wstring name = RandomName(m_dice, m_repertoire);
     m_current << ", name \"" << Utf8(name) << "\" (" << name.size() << " chars)";
     if (AsShown(name) != name)
         Count("name beyond the code page");
@@ -107,7 +107,7 @@ std::optional<RandomUse::Added> RandomUse::AddQuickly(const AppProcess& app, Tab
     HWND nameDialog = ConfirmColor(app, colorDialog);
     if (!nameDialog)
         return std::nullopt;
-    const std::wstring name = RandomName(m_dice);
+    const std::wstring name = RandomName(m_dice, m_repertoire);
     if (!name.empty())
         SetEditText(Child(nameDialog, IDC_NAMEEDIT), name);
     WaitForText(Child(nameDialog, IDC_NAMEEDIT), name);

@@ -1,5 +1,7 @@
 #include "RandomInput.h"
 
+#include <windows.h>
+
 #include <cwchar>
 #include <vector>
 
@@ -7,7 +9,16 @@ namespace random_use {
 
 using steps::Rgb;
 
-std::wstring AnyCharacter(Dice& dice, bool forFileName) {
+bool Repertoire::Takes(wchar_t c) {
+    WORD type = 0;
+    if (m_combiningMarks || !::GetStringTypeW(CT_CTYPE3, &c, 1, &type) ||
+        !(type & (C3_NONSPACING | C3_VOWELMARK)))
+        return true;
+    ++m_marksLeftOut;
+    return false;
+}
+
+std::wstring AnyCharacter(Dice& dice, bool forFileName, Repertoire& repertoire) {
     static const struct {
         uint32_t first, last;
     } blocks[] = {
@@ -24,6 +35,8 @@ std::wstring AnyCharacter(Dice& dice, bool forFileName) {
         const bool forbiddenInFiles = c < 0x20 || wcschr(L"<>:\"/\\|?*", static_cast<wchar_t>(c)) ||
                                       (c >= 0xE000 && c <= 0xF8FF);
         if (nonCharacter || (forFileName && forbiddenInFiles))
+            continue;
+        if (c < 0x10000 && !repertoire.Takes(static_cast<wchar_t>(c)))
             continue;
         if (c < 0x10000)
             return std::wstring(1, static_cast<wchar_t>(c));
@@ -43,7 +56,7 @@ Rgb RandomColor(Dice& dice) {
     return {channel(), channel(), channel()};
 }
 
-std::wstring RandomName(Dice& dice) {
+std::wstring RandomName(Dice& dice, Repertoire& repertoire) {
     static const std::wstring printable = [] {
         std::wstring s;
         for (wchar_t c = 0x20; c < 0x7F; ++c)
@@ -69,7 +82,7 @@ std::wstring RandomName(Dice& dice) {
             else if (kind < 7)
                 s += european[dice.Below(european.size())];
             else if (kind < 9)
-                s += AnyCharacter(dice, false);
+                s += AnyCharacter(dice, false, repertoire);
             else
                 s += formats[dice.Below(formats.size())];
         }
@@ -94,7 +107,7 @@ std::wstring RandomName(Dice& dice) {
     }
 }
 
-std::wstring NewFileName(Dice& dice, int number) {
+std::wstring NewFileName(Dice& dice, int number, Repertoire& repertoire) {
     const std::wstring n = std::to_wstring(number);
     switch (dice.Below(8)) {
     case 0:
@@ -110,7 +123,7 @@ std::wstring NewFileName(Dice& dice, int number) {
     case 4: {
         std::wstring name;
         for (int i = 1 + dice.Below(12); i > 0; --i)
-            name += AnyCharacter(dice, true);
+            name += AnyCharacter(dice, true, repertoire);
         return name + L" " + n + L".h";
     }
     default:

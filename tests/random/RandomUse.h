@@ -6,6 +6,7 @@
 
 #include "Dice.h"
 #include "Model.h"
+#include "RandomInput.h"
 #include "SmallDisk.h"
 #include "TintoraSteps.h"
 
@@ -36,8 +37,9 @@ enum class Target {
 
 class RandomUse {
 public:
-    RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks)
-        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks) {}
+    RandomUse(uint32_t seed, const std::wstring& folder, bool readOnlyWorks, bool combiningMarks)
+        : m_dice(seed), m_folder(folder), m_readOnlyWorks(readOnlyWorks),
+          m_repertoire(combiningMarks) {}
 
     void Start();
     // One random action and the checks after it; false once anything failed.
@@ -46,6 +48,7 @@ public:
     const std::vector<std::string>& Log() const { return m_log; }
     DWORD Pid() const { return m_app ? m_app->Pid() : 0; }
     const std::map<std::string, int>& Counts() const { return m_counts; }
+    const Repertoire& Characters() const { return m_repertoire; }
 
 private:
     void Count(const std::string& what) { ++m_counts[what]; }
@@ -92,6 +95,7 @@ private:
     Dice m_dice;
     std::wstring m_folder;
     bool m_readOnlyWorks;
+    Repertoire m_repertoire;
     std::unique_ptr<e2e::AppProcess> m_app;
     Table m_table;
     SmallDisk m_smallDisk;

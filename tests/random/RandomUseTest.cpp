@@ -39,6 +39,42 @@ unsigned long EnvNumber(const char* name, unsigned long fallback) {
     return n;
 }
 
+// Whether this system shapes a text whose script run begins with a combining mark, as every
+// edit, list and file dialog does when it draws such a name: asked of the probe beside this
+// program, in a process of its own, since where the system cannot, it faults. Prints why not.
+bool ShapesLeadingMarks() {
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring probe(self, length);
+    probe.replace(probe.find_last_of(L'\\') + 1, std::wstring::npos, L"random_use_mark_probe.exe");
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::wstring commandLine = L"\"" + probe + L"\"";
+    if (!CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        ADD_FAILURE() << "cannot start the mark probe (error " << GetLastError() << ")";
+        return true;
+    }
+    DWORD status = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &status);
+    else
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (status == 0)
+        return true;
+    std::cout << "combining marks at the start of a script run are not typed: this system's text"
+                 " shaping faults on them (the mark probe ended with 0x"
+              << std::hex << status << std::dec
+              << "; 64-bit Wine 8's gdi32 reads before the text). Names and file names get every"
+                 " other character; where the probe shapes them (the 32-bit build, Windows) they"
+                 " are typed."
+              << std::endl;
+    return false;
+}
+
 // A seed of its own for every run that is not told one, so each run tries something new.
 uint32_t FreshSeed() {
     LARGE_INTEGER now;
@@ -55,7 +91,7 @@ TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
 
     ScratchDir dir;
     const bool readOnlyWorks = !ReadOnlyIsIgnored();
-    random_use::RandomUse run(seed, Widen(dir.Path()), readOnlyWorks);
+    random_use::RandomUse run(seed, Widen(dir.Path()), readOnlyWorks, ShapesLeadingMarks());
     run.Start();
     ASSERT_FALSE(HasFailure());
 
@@ -74,6 +110,9 @@ TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
             << (readOnlyWorks ? "" : ", read-only cases skipped") << "\n";
     for (const auto& [what, n] : run.Counts())
         summary << "  " << what << ": " << n << "\n";
+    if (!run.Characters().CombiningMarks())
+        summary << "  combining marks drawn and not typed (see above): "
+                << run.Characters().MarksLeftOut() << "\n";
     std::cout << summary.str();
     if (HasFailure()) {
         steps::Screenshot("random-use-failure", run.Pid());

@@ -30,7 +30,7 @@ constexpr size_t kLongestPath = 262;
 } // namespace
 
 std::wstring RandomUse::FreshName() {
-    return NewFileName(m_dice, ++m_fileNumber);
+    return NewFileName(m_dice, ++m_fileNumber, m_repertoire);
 }
 
 // A folder (made here) whose name the code page cannot hold, beside the folder of its
@@ -41,7 +41,7 @@ std::wstring RandomUse::UnicodeFolder() {
          L"\u041c\u043e\u0441\u043a\u0432\u0430", L""});
     if (folder.empty())
         for (int i = 1 + m_dice.Below(8); i > 0; --i)
-            folder += AnyCharacter(m_dice, true);
+            folder += AnyCharacter(m_dice, true, m_repertoire);
     AddFolder(folder);
     const std::wstring lookAlike = AsShown(folder);
     if (lookAlike != folder && lookAlike.find(L'?') == std::wstring::npos)
