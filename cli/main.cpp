@@ -1,7 +1,7 @@
 // tintora-cli: colour codes and #define headers from the command line.
 #include "CException.h"
 #include "commandline/CommandLine.h"
-#include "commandline/Commands.h"
+#include "commandline/CommandLineTables.h"
 #include "commandline/UsageText.h"
 #include "support/HostIo.h"
 #include "support/Messages.h"

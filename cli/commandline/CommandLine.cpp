@@ -1,7 +1,6 @@
 #include "commandline/CommandLine.h"
 
-#include "commandline/Commands.h"
-#include "commandline/Options.h"
+#include "commandline/CommandLineTables.h"
 #include "support/PrintableText.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "commandline/Describe.h"
 
-#include "commandline/Commands.h"
-#include "commandline/Options.h"
+#include "commandline/CommandLineTables.h"
 #include "commandline/UsageText.h"
 
 std::vector<OptionInfo> DescribeOptions() {

@@ -1,8 +1,7 @@
 #include "commandline/UsageText.h"
 
 #include "PixelFormat.h"
-#include "commandline/Commands.h"
-#include "commandline/Options.h"
+#include "commandline/CommandLineTables.h"
 #include "header/HeaderStyles.h"
 #include "palette/PaletteForms.h"
 

@@ -1,7 +1,6 @@
 // The tables of commands, options and palette forms hold together, and the finder of colours
 // that share a code tells what header and preview say of them.
-#include "commandline/Commands.h"
-#include "commandline/Options.h"
+#include "commandline/CommandLineTables.h"
 #include "palette/PaletteForms.h"
 #include "palette/SharedCodes.h"
 

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// The tables of the command line: its options and its commands. Both live in one file, so
+// that an option, which the commands that take it name, is one place to change.
+
 struct CommandLine;
 
 enum class Value { None, Required, Optional };
@@ -30,7 +33,7 @@ struct Option {
     const char* menu; // the shells' menus, where no list follows; null: the help in one line
 };
 
-// The options, in the order the help lists them. Which command takes which: Commands().
+// The options, in the order the help lists them. Which command takes which: the commands say.
 Table<Option> Options();
 
 const Option* FindLongOption(std::string_view name);
@@ -38,3 +41,26 @@ const Option* FindShortOption(char shortName);
 
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string_view>& words);
+
+enum class Operands { One, OneOrMore };
+
+struct Command {
+    std::string_view name;
+    std::string_view operand; // what the usage calls its operands: "COLOUR", "PALETTE"
+    Operands count;
+    bool operandIsFile;       // shells complete it as a file name
+    std::string_view options; // the options it takes, by name; --help, --version go with all
+    bool usageSaysOptions;    // its usage line says [OPTIONS]: too many to list there
+    std::string_view summary; // --help's words for it; {palette forms} stands for their list
+    // What its options cannot take together, as a usage error (empty: none); null: no check.
+    std::string (*check)(const CommandLine& line);
+    int (*run)(const CommandLine& line); // the exit status
+};
+
+// The commands, in the order --help lists them.
+Table<Command> Commands();
+
+const Command* FindCommand(std::string_view name);
+
+// Whether the command takes the option (by its long name).
+bool TakesOption(const Command& command, std::string_view option);
