@@ -95,9 +95,12 @@ std::string FormatCode(std::uint16_t code) {
     return FormatCode(code, DefaultPixelFormat(), false);
 }
 
-std::string FormatDecoded(const PixelFormat& format, PixelFields fields) {
-    const Rgb888 c = ShownColor(format, fields);
+std::string HexColor(Rgb888 c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", c.r, c.g, c.b);
-    return text + (" " + DescribeFields(format, fields));
+    return text;
+}
+
+std::string FormatDecoded(const PixelFormat& format, PixelFields fields) {
+    return HexColor(ShownColor(format, fields)) + " " + DescribeFields(format, fields);
 }

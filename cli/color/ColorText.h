@@ -22,6 +22,9 @@ std::string FormatCode(std::uint32_t code, const PixelFormat& format, bool decim
 // "0x%.4X", as everywhere in the window program.
 std::string FormatCode(std::uint16_t code);
 
+// "#RRGGBB", upper case: a colour as the messages, comments and sheets write it.
+std::string HexColor(Rgb888 color);
+
 // "#RRGGBB r5=R g6=G b5=B": the colour the display shows, then the fields.
 std::string FormatDecoded(const PixelFormat& format, PixelFields fields);
 

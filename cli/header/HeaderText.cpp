@@ -3,16 +3,13 @@
 #include "HeaderFile.h"
 #include "color/ColorText.h"
 
-#include <cstdio>
-
 namespace {
 
 std::string Comment(const HeaderLanguage& language, CommentForm form, Rgb888 c) {
-    char text[32];
-    if (form == CommentForm::Hex)
-        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", c.r, c.g, c.b);
-    else
-        std::snprintf(text, sizeof text, "%u, %u, %u", c.r, c.g, c.b);
+    const std::string text =
+        form == CommentForm::Hex
+            ? HexColor(c)
+            : std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b);
     return std::string(language.commentOpen) + text + std::string(language.commentClose);
 }
 
@@ -52,10 +49,7 @@ std::string HeaderText::Value(std::uint32_t code) const {
         return FormatCode(code, *m_code.format, m_code.decimal);
     PixelFields fields;
     UnpackPixel(*m_code.format, m_code.pixel, code, fields);
-    const Rgb888 shown = ShownColor(*m_code.format, fields);
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%.2X%.2X%.2X", shown.r, shown.g, shown.b);
-    return hex;
+    return "0x" + HexColor(ShownColor(*m_code.format, fields)).substr(1);
 }
 
 std::string HeaderText::Begin() const {

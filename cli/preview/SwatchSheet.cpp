@@ -1,9 +1,9 @@
 #include "preview/SwatchSheet.h"
 
+#include "color/ColorText.h"
 #include "support/XmlText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -21,12 +21,6 @@ constexpr long kMinWidth = 760; // the legend's longest line
 constexpr long kTextOffset = 2 * kSwatchSize + 16;
 
 const char kMarkColor[] = "#B00020";
-
-std::string Hex(Rgb888 c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", c.r, c.g, c.b);
-    return text;
-}
 
 std::string Number(long value) {
     return std::to_string(value);
@@ -46,7 +40,7 @@ std::string Text(long x, long y, long size, const std::string& escaped,
 
 // The given colour and the shown one side by side in a thin frame, then the text.
 std::string Row(const Swatch& s, long x, long y, long column) {
-    const std::string colors = Hex(s.given) + " shows as " + Hex(s.shown);
+    const std::string colors = HexColor(s.given) + " shows as " + HexColor(s.shown);
     std::string row = "<g clip-path=\"url(#column" + Number(column) + ")\"><title>" +
                       XmlText(s.name, 1024) + ": " + colors + ", code " + s.code;
     if (!s.sharedWith.empty())
@@ -55,9 +49,9 @@ std::string Row(const Swatch& s, long x, long y, long column) {
     row += "</title>\n";
     const long top = y + (kRowHeight - kSwatchSize) / 2;
     row += Rect(x, top - 1, 2 * kSwatchSize + 2, kSwatchSize + 2, "#8C8C8C");
-    row += Rect(x + 1, top, kSwatchSize, kSwatchSize, Hex(s.given), " class=\"given\"");
-    row +=
-        Rect(x + 1 + kSwatchSize, top, kSwatchSize, kSwatchSize, Hex(s.shown), " class=\"shown\"");
+    row += Rect(x + 1, top, kSwatchSize, kSwatchSize, HexColor(s.given), " class=\"given\"");
+    row += Rect(x + 1 + kSwatchSize, top, kSwatchSize, kSwatchSize, HexColor(s.shown),
+                " class=\"shown\"");
     if (!s.sharedWith.empty())
         row += Rect(x + 2 * kSwatchSize + 6, top, 4, kSwatchSize, kMarkColor);
     row += "\n";
