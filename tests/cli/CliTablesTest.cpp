@@ -24,12 +24,10 @@ TEST(CliTables, EveryOptionACommandNamesIsAnOption) {
         }
         for (const auto& [name, times] : named) {
             const Option* option = FindLongOption(name);
-            EXPECT_NE(option, nullptr) << c.name << " names --" << name;
             EXPECT_EQ(times, 1) << c.name << " names --" << name << " " << times << " times";
-            if (option)
-                EXPECT_FALSE(option->standalone) << c.name << ": --" << name << " goes with all";
-            if (option)
-                EXPECT_TRUE(TakesOption(c, name));
+            ASSERT_NE(option, nullptr) << c.name << " names --" << name;
+            EXPECT_FALSE(option->standalone) << c.name << ": --" << name << " goes with all";
+            EXPECT_TRUE(TakesOption(c, name));
         }
     }
 }

@@ -2,6 +2,7 @@
 // every entry or error tied to a real line of the input, and every macro a safe identifier
 // given once; with sanitizing, no name is refused.
 #include "HeaderFile.h"
+#include "PixelFormat.h"
 #include "names/IdentifierRules.h"
 #include "names/MacroNames.h"
 #include "palette/PaletteReader.h"
