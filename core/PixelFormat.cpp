@@ -53,30 +53,16 @@ const PixelFormat* FindPixelFormat(std::string_view name) {
     return nullptr;
 }
 
-std::string_view ScaleRuleWord(ScaleRule rule) {
-    for (const auto& w : kScaleRuleWords)
-        if (w.rule == rule)
-            return w.word;
-    return {};
-}
-
 PixelFields ScalePixel(const PixelFormat& f, ScaleRule rule, Rgb888 c, unsigned alpha) {
     PixelFields fields;
     if (f.grey != 0) {
         fields.grey = ScaleChannel(rule, GreyLevel(c), f.grey);
         return fields;
     }
-    if (f.red == 5 && f.green == 6 && f.blue == 5) {
-        // The 5:6:5 rules, so the floor rule stays the window program's own arithmetic.
-        const Rgb565Fields f565 = ScaleColor(rule, c);
-        fields.red = f565.r5;
-        fields.green = f565.g6;
-        fields.blue = f565.b5;
-    } else {
-        fields.red = ScaleChannel(rule, c.r, f.red);
-        fields.green = ScaleChannel(rule, c.g, f.green);
-        fields.blue = ScaleChannel(rule, c.b, f.blue);
-    }
+    // At 5:6:5 the floor rule is the window program's ColorToCode, for every colour.
+    fields.red = ScaleChannel(rule, c.r, f.red);
+    fields.green = ScaleChannel(rule, c.g, f.green);
+    fields.blue = ScaleChannel(rule, c.b, f.blue);
     if (f.alpha != 0)
         fields.alpha = ScaleChannel(rule, alpha, f.alpha);
     return fields;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Rgb565Rules.h"
+#include "Rgb888.h"
+#include "ScaleRule.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@ struct PixelFormat {
     std::string_view name;
     unsigned alpha, red, green, blue; // field widths in bits; 0: no such field
     unsigned grey;                    // width of the grey level; 0 for colour formats
-    unsigned storage;                 // bits of the value: 8, 16 or 24
+    unsigned storage;                 // bits of the value: 8, 16, 24 or 32
     bool bytePerChannel;              // each field at the top of a byte of its own (18-bit SPI)
     bool blueFirst;                   // blue in the top field, red in the bottom
     std::string_view use;             // who takes it, for --help
@@ -41,15 +42,6 @@ const PixelFormat& DefaultPixelFormat();
 // The row of that name, or null.
 const PixelFormat* FindPixelFormat(std::string_view name);
 
-// The rules by the words the command line and headers use for them.
-inline constexpr struct {
-    std::string_view word;
-    ScaleRule rule;
-} kScaleRuleWords[] = {
-    {"floor", ScaleRule::Floor}, {"shift", ScaleRule::Shift}, {"round", ScaleRule::Round}};
-
-std::string_view ScaleRuleWord(ScaleRule rule);
-
 // How a colour becomes a value, beside the format.
 struct PixelOptions {
     ScaleRule rule = ScaleRule::Floor;
@@ -61,21 +53,6 @@ struct PixelOptions {
 struct PixelFields {
     unsigned alpha = 0, red = 0, green = 0, blue = 0, grey = 0;
 };
-
-// An 8-bit channel v at the given width: floor v*m/255, shift v>>(8-n), round (v*m+127)/255,
-// where m = 2^n - 1.
-constexpr unsigned ScaleChannel(ScaleRule rule, unsigned v, unsigned bits) {
-    const unsigned m = (1u << bits) - 1u;
-    switch (rule) {
-    case ScaleRule::Shift:
-        return v >> (8u - bits);
-    case ScaleRule::Round:
-        return (v * m + 127u) / 255u;
-    case ScaleRule::Floor:
-        break;
-    }
-    return v * m / 255u;
-}
 
 // A field at its width as 8 bits, its bits repeated from the top down, as displays widen:
 // 0 stays 0 and the top level becomes 255.

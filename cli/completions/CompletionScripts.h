@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompletionTable.h"
+#include "completions/CompletionTable.h"
 
 #include <string>
 

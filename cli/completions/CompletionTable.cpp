@@ -1,13 +1,9 @@
-#include "CompletionTable.h"
+#include "completions/CompletionTable.h"
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace {
-
-// The names the usage gives to operands that are files.
-const char* const kFileOperandNames[] = {"PALETTE", "FILE"};
 
 bool IsPlainWord(const std::string& word) {
     if (word.empty())
@@ -17,40 +13,6 @@ bool IsPlainWord(const std::string& word) {
               c == '+'))
             return false;
     return true;
-}
-
-// The parser accepts it in place of a command: "tintora-cli --help".
-bool IsStandalone(const OptionInfo& option) {
-    CommandLine line;
-    std::string error;
-    return ParseCommandLine({"tintora-cli", "--" + option.name}, line, error);
-}
-
-// The operand of the command's usage line: "PALETTE" of
-// "tintora-cli header [OPTIONS] PALETTE [-o FILE]"; "COLOUR" of "... COLOUR...".
-std::string OperandOf(const std::string& command) {
-    std::istringstream usage(UsageText());
-    std::string line;
-    while (std::getline(usage, line)) {
-        std::istringstream words(line);
-        std::string word;
-        words >> word;
-        if (word == "Usage:")
-            words >> word;
-        if (word != "tintora-cli" || !(words >> word) || word != command)
-            continue;
-        int depth = 0; // inside brackets: optional parts
-        while (words >> word) {
-            const int opened = static_cast<int>(std::count(word.begin(), word.end(), '['));
-            const int closed = static_cast<int>(std::count(word.begin(), word.end(), ']'));
-            if (depth == 0 && opened == 0 && word[0] != '-') {
-                const std::size_t dots = word.find("...");
-                return word.substr(0, dots);
-            }
-            depth += opened - closed;
-        }
-    }
-    return "";
 }
 
 } // namespace
@@ -67,19 +29,17 @@ bool MakeCompletionTable(CompletionTable& table, std::string& error) {
                 error = "--" + option.name + ": '" + name + "' is not a plain word";
                 return false;
             }
-        if (IsStandalone(option))
+        if (option.standalone)
             table.standalone.push_back(option);
     }
-    for (const std::string& name : CommandNames()) {
-        if (!IsPlainWord(name)) {
-            error = "command '" + name + "' is not a plain word";
+    for (const CommandInfo& info : DescribeCommands()) {
+        if (!IsPlainWord(info.name)) {
+            error = "command '" + info.name + "' is not a plain word";
             return false;
         }
-        CommandCompletion command{name, {}, OperandOf(name), false};
-        for (const char* fileName : kFileOperandNames)
-            command.fileOperands = command.fileOperands || command.operand == fileName;
+        CommandCompletion command{info.name, {}, info.operand, info.operandIsFile};
         for (const OptionInfo& option : options)
-            if (std::find(option.commands.begin(), option.commands.end(), name) !=
+            if (std::find(option.commands.begin(), option.commands.end(), info.name) !=
                 option.commands.end())
                 command.options.push_back(option);
         table.commands.push_back(command);

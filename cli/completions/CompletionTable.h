@@ -1,16 +1,16 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "commandline/Describe.h"
 
 #include <string>
 #include <vector>
 
-// What a shell completes for tintora-cli, gathered from the option table, the parser and the
-// usage lines of --help, so that a new command or option needs no change here.
+// What a shell completes for tintora-cli, gathered from the tables of commands and options, so
+// that a new command or option needs no change here.
 struct CommandCompletion {
     std::string name;                // "header"
     std::vector<OptionInfo> options; // the options that go with it, in the help's order
-    std::string operand;             // its operands' name in the usage: "PALETTE"; may be empty
+    std::string operand;             // its operands' name in the usage: "PALETTE"
     bool fileOperands;               // the operands are files
 };
 

@@ -1,4 +1,4 @@
-#include "CompletionScripts.h"
+#include "completions/CompletionScripts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ColorText.h"
+#include "color/ColorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FileErrorText.h"
+#include "support/FileErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The header's text in each style, with and without guard and comment.
-#include "HeaderText.h"
+#include "header/HeaderText.h"
 
-#include "HeaderLegend.h"
+#include "header/HeaderLegend.h"
 
 #include "ColorCode.h"
 #include "HeaderFile.h"
@@ -12,8 +12,14 @@
 
 namespace {
 
-std::string TwoColors(HeaderStyle style, CommentForm comment, const std::string& guard) {
-    HeaderText text(style, comment, guard);
+const HeaderStyle& Style(const char* word) {
+    const HeaderStyle* style = FindHeaderStyle(word);
+    EXPECT_NE(style, nullptr) << word;
+    return style ? *style : HeaderStyles()[0];
+}
+
+std::string TwoColors(const char* style, CommentForm comment, const std::string& guard) {
+    HeaderText text(Style(style), comment, guard);
     std::string out = text.Begin();
     out += text.Entry("RED", 0xF800, {255, 0, 0});
     out += text.Entry("NAVY", 0x000F, {0, 0, 128});
@@ -22,25 +28,26 @@ std::string TwoColors(HeaderStyle style, CommentForm comment, const std::string&
 
 TEST(HeaderText, EveryStyle) {
     const struct {
-        HeaderStyle style;
+        const char* style;
         CommentForm comment;
         const char* guard;
         const char* text;
     } cases[] = {
-        {HeaderStyle::Define, CommentForm::None, "", "#define RED  0xF800\n#define NAVY  0x000F\n"},
-        {HeaderStyle::Define, CommentForm::Decimal, "G",
+        {"define", CommentForm::None, "", "#define RED  0xF800\n#define NAVY  0x000F\n"},
+        {"define", CommentForm::Rgb, "G",
          "#ifndef G\n#define G\n\n#define RED  0xF800 /* 255, 0, 0 */\n#define NAVY  0x000F /* 0, "
          "0, 128 */\n\n"
          "#endif /* G */\n"},
-        {HeaderStyle::Const, CommentForm::Hex, "",
+        {"const", CommentForm::Hex, "",
          "#include <stdint.h>\n\nstatic const uint16_t RED = 0xF800; /* #FF0000 */\n"
          "static const uint16_t NAVY = 0x000F; /* #000080 */\n"},
-        {HeaderStyle::Constexpr, CommentForm::None, "G",
-         "#ifndef G\n#define G\n\n#include <cstdint>\n\nconstexpr std::uint16_t RED = 0xF800;\n"
-         "constexpr std::uint16_t NAVY = 0x000F;\n\n#endif /* G */\n"},
-        {HeaderStyle::Enum, CommentForm::Hex, "",
+        // <stdint.h> and uint16_t: C++ everywhere, avr-g++ (no C++ library) included.
+        {"constexpr", CommentForm::None, "G",
+         "#ifndef G\n#define G\n\n#include <stdint.h>\n\nconstexpr uint16_t RED = 0xF800;\n"
+         "constexpr uint16_t NAVY = 0x000F;\n\n#endif /* G */\n"},
+        {"enum", CommentForm::Hex, "",
          "enum {\n    RED = 0xF800, /* #FF0000 */\n    NAVY = 0x000F, /* #000080 */\n};\n"},
-        {HeaderStyle::Rust, CommentForm::None, "",
+        {"rust", CommentForm::None, "",
          "pub const RED: u16 = 0xF800;\npub const NAVY: u16 = 0x000F;\n"},
     };
     for (const auto& c : cases)
@@ -48,7 +55,7 @@ TEST(HeaderText, EveryStyle) {
 }
 
 TEST(HeaderText, DefineLinesAreTheWindowProgramsLines) {
-    HeaderText text(HeaderStyle::Define, CommentForm::None, "");
+    HeaderText text(Style("define"), CommentForm::None, "");
     for (unsigned color : {0x000000u, 0x0000FFu, 0x808080u, 0xFEFEFEu, 0x563412u}) {
         const Rgb888 c{color & 0xFF, (color >> 8) & 0xFF, color >> 16};
         const std::uint16_t code = ColorToCode(color);
@@ -57,8 +64,8 @@ TEST(HeaderText, DefineLinesAreTheWindowProgramsLines) {
 }
 
 TEST(HeaderText, AnEmptyPaletteMakesNoEmptyEnum) {
-    for (HeaderStyle style : {HeaderStyle::Define, HeaderStyle::Enum, HeaderStyle::Rust}) {
-        HeaderText text(style, CommentForm::None, "");
+    for (const char* style : {"define", "enum", "rust"}) {
+        HeaderText text(Style(style), CommentForm::None, "");
         EXPECT_EQ(text.Begin() + text.End(), "");
     }
 }
@@ -73,12 +80,34 @@ TEST(HeaderText, CommentSafeText) {
 
 // --style, --help and the completion read the styles from one table: each style once.
 TEST(HeaderText, EveryStyleHasOneWord) {
-    for (HeaderStyle style : {HeaderStyle::Define, HeaderStyle::Const, HeaderStyle::Constexpr,
-                              HeaderStyle::Enum, HeaderStyle::Rust, HeaderStyle::Lvgl}) {
-        int words = 0;
-        for (const HeaderStyleWord& w : kHeaderStyleWords)
-            words += w.style == style;
-        EXPECT_EQ(words, 1) << static_cast<int>(style);
+    for (const char* word : {"define", "const", "constexpr", "enum", "rust", "lvgl"}) {
+        int rows = 0;
+        for (const HeaderStyle& s : HeaderStyles())
+            rows += s.word == word;
+        EXPECT_EQ(rows, 1) << word;
+    }
+}
+
+// --help shows each style by the line it writes: what it shows is what it writes.
+TEST(HeaderText, EachStylesHelpStartsWithTheLineItWrites) {
+    for (const HeaderStyle& s : HeaderStyles()) {
+        if (s.value != HeaderValue::Code)
+            continue; // lvgl shows a colour, not the code
+        HeaderText text(s, CommentForm::None, "");
+        std::string written = text.Entry("NAME", 0xF800, {255, 0, 0}) + text.End();
+        // One line: "enum {\n    NAME = 0xF800,\n};\n" as "enum { NAME = 0xF800, };".
+        std::string line;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            if (written[i] == '\n') {
+                while (i + 1 < written.size() && written[i + 1] == ' ')
+                    ++i;
+                if (i + 1 < written.size())
+                    line += ' ';
+            } else {
+                line += written[i];
+            }
+        }
+        EXPECT_EQ(std::string(s.help).substr(0, line.size()), line) << s.word;
     }
 }
 

@@ -1,8 +1,8 @@
 // Names in the header: sanitized per character, never reserved, a keyword or a C library name.
-#include "HeaderCommand.h"
-#include "IdentifierRules.h"
-#include "MacroNames.h"
-#include "SanitizedName.h"
+#include "header/HeaderCommand.h"
+#include "names/IdentifierRules.h"
+#include "names/MacroNames.h"
+#include "names/SanitizedName.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(IdentifierRules, WhatKeepsANameOutOfAHeader) {
         {"yield", true, NameProblem::Keyword},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FindNameProblem(c.name, c.rust), c.problem) << c.name;
+        EXPECT_EQ(FindNameProblem(c.name, c.rust ? "Rust" : "C"), c.problem) << c.name;
 }
 
 struct NameCase {

@@ -1,4 +1,4 @@
-#include "PaletteReader.h"
+#include "palette/PaletteReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PrintableText.h"
+#include "support/PrintableText.h"
 
 #include <gtest/gtest.h>
 

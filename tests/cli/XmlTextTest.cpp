@@ -1,4 +1,4 @@
-#include "XmlText.h"
+#include "support/XmlText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // every entry or error tied to a real line of the input, and every macro a safe identifier
 // given once; with sanitizing, no name is refused.
 #include "HeaderFile.h"
-#include "IdentifierRules.h"
-#include "MacroNames.h"
-#include "PaletteReader.h"
+#include "PixelFormat.h"
+#include "names/IdentifierRules.h"
+#include "names/MacroNames.h"
+#include "palette/PaletteReader.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // fmemopen refuses a zero-length buffer
     PaletteReader reader(in, "p");
     const bool sanitize = (flags & 32) != 0;
-    MacroNames names((flags & 16) ? "P_" : "", sanitize, (flags & 64) != 0);
+    const char* language = (flags & 64) ? "Rust" : "C";
+    MacroNames names((flags & 16) ? "P_" : "", sanitize, language);
     std::set<std::string> seen;
     PaletteEntry entry;
     std::string macro, error;
@@ -73,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reader.Fail(entry.line, error);
             break;
         }
-        if (FindNameProblem(macro, (flags & 64) != 0) != NameProblem::None ||
-            !seen.insert(macro).second)
+        if (FindNameProblem(macro, language) != NameProblem::None || !seen.insert(macro).second)
             Fail("macro not a safe identifier or given twice", entry.line);
         const CString line =
             FormatHeaderLine(CString(macro.data(), static_cast<int>(macro.size())),

@@ -2,6 +2,8 @@
 // the 5:6:5 rules, and what a display shows of a code encodes back to it.
 #include "PixelFormat.h"
 
+#include "ColorCode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +21,25 @@ std::vector<PixelOptions> LayoutsOf(const PixelFormat& f, ScaleRule rule) {
             if ((!bgr || f.grey == 0) && (!swap || f.storage == 16))
                 layouts.push_back({rule, bgr, swap});
     return layouts;
+}
+
+// The 5:6:5 rules as their definitions say, the floor rule through the window program's own
+// ColorToCode.
+struct Rgb565Fields {
+    unsigned r5, g6, b5;
+};
+
+Rgb565Fields ScaleColor(ScaleRule rule, Rgb888 c) {
+    switch (rule) {
+    case ScaleRule::Shift:
+        return {c.r >> 3, c.g >> 2, c.b >> 3};
+    case ScaleRule::Round:
+        return {(c.r * 31u + 127u) / 255u, (c.g * 63u + 127u) / 255u, (c.b * 31u + 127u) / 255u};
+    case ScaleRule::Floor:
+        break;
+    }
+    const unsigned code = ColorToCode(c.r | (c.g << 8) | (c.b << 16));
+    return {code >> 11, (code >> 5) & 0x3Fu, code & 0x1Fu};
 }
 
 unsigned FieldBits(const PixelFormat& f) {

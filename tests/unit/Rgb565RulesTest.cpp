@@ -1,5 +1,7 @@
 #include "PixelFormat.h"
 
+#include "ColorCode.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,12 @@
 namespace {
 
 constexpr ScaleRule kRules[] = {ScaleRule::Floor, ScaleRule::Shift, ScaleRule::Round};
+
+struct Rgb565Fields {
+    unsigned r5; // 0-31
+    unsigned g6; // 0-63
+    unsigned b5; // 0-31
+};
 
 // Blue in the top five bits, the two bytes exchanged.
 struct CodeLayout {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PixelFormat.h"
+
+#include <string>
+
+// How colours become codes and how the codes are written: what every command takes.
+struct CodeOptions {
+    const PixelFormat* format = &DefaultPixelFormat();
+    PixelOptions pixel;   // rule and layout
+    bool decimal = false; // codes in decimal instead of hex
+};
+
+// What the format cannot take of the layout ("--swap exchanges the two bytes of a 16-bit
+// code; ..."), as a usage error; empty when it takes it all.
+std::string CodeOptionsError(const CodeOptions& options);

@@ -1,0 +1,264 @@
+#include "commandline/CommandLineTables.h"
+
+#include "color/ColorCommands.h"
+#include "commandline/CommandLine.h"
+#include "header/HeaderCommand.h"
+#include "names/IdentifierRules.h"
+#include "preview/PreviewCommand.h"
+#include "support/PrintableText.h"
+
+#include <cstdio>
+
+namespace {
+
+std::vector<std::string_view> RuleWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kScaleRuleWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> FormatWords() {
+    std::vector<std::string_view> words;
+    for (const PixelFormat& f : kPixelFormats)
+        words.push_back(f.name);
+    return words;
+}
+
+std::vector<std::string_view> StyleWords() {
+    std::vector<std::string_view> words;
+    for (const HeaderStyle& s : HeaderStyles())
+        words.push_back(s.word);
+    return words;
+}
+
+std::vector<std::string_view> CommentWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kCommentWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> ColorWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kColorWhenWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> EolWords() {
+    return {"lf", "crlf"};
+}
+
+// The position of value among the option's words; false with the error when it is none.
+bool FindWord(const char* option, Words words, const std::string& value, std::size_t& index,
+              std::string& error) {
+    const std::vector<std::string_view> list = words();
+    for (index = 0; index < list.size(); ++index)
+        if (list[index] == value)
+            return true;
+    error = std::string("--") + option + " takes " + Alternatives(list) + ", not " + Quoted(value);
+    return false;
+}
+
+bool SetRule(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (!FindWord("rule", RuleWords, value, i, error))
+        return false;
+    line.code.pixel.rule = kScaleRuleWords[i].rule;
+    return true;
+}
+
+bool SetFormat(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (!FindWord("format", FormatWords, value, i, error))
+        return false;
+    line.code.format = &kPixelFormats[i];
+    return true;
+}
+
+bool SetOutput(const std::string& value, CommandLine& line, std::string& error) {
+    if (value.empty() || value == "-")
+        error = "--output needs a file name (without -o the output is standard output)";
+    line.output = value;
+    return error.empty();
+}
+
+bool SetStyle(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (!FindWord("style", StyleWords, value, i, error))
+        return false;
+    line.header.style = &HeaderStyles()[i];
+    return true;
+}
+
+bool SetPrefix(const std::string& value, CommandLine& line, std::string& error) {
+    const NameProblem problem = value.empty() ? NameProblem::None : FindNameProblem(value);
+    if (problem == NameProblem::NotIdentifier)
+        error = "--prefix " + Quoted(value) + " cannot start a C identifier";
+    else if (problem == NameProblem::Reserved)
+        error =
+            "--prefix " + Quoted(value) + " would make every name reserved (a leading '_' or '__')";
+    line.header.prefix = value;
+    return error.empty();
+}
+
+bool SetGuard(const std::string& value, CommandLine& line, std::string&) {
+    line.header.guard = true;
+    line.header.guardName = value;
+    return true;
+}
+
+bool SetComment(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (value.empty())
+        line.header.comment = kCommentWords[0].form;
+    else if (FindWord("comment", CommentWords, value, i, error))
+        line.header.comment = kCommentWords[i].form;
+    return error.empty();
+}
+
+bool SetEol(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("eol", EolWords, value, i, error))
+        line.header.crlf = i == 1;
+    return error.empty();
+}
+
+bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("color", ColorWords, value, i, error))
+        line.color = kColorWhenWords[i].when;
+    return error.empty();
+}
+
+const Option kOptions[] = {
+    {"format", 0, Value::Required, "F", FormatWords, false, false, false, SetFormat,
+     "pixel format, from the list below (default rgb565)", "pixel format (default rgb565)"},
+    {"rule", 0, Value::Required, "RULE", RuleWords, true, false, false, SetRule,
+     "8 bits to fewer: floor (default, as the Tintora\nwindow program), shift (top bits), round "
+     "(nearest\nlevel)",
+     nullptr},
+    {"swap", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.code.pixel.swap = true;
+     },
+     "the code's two bytes exchanged (SPI byte order)", nullptr},
+    {"bgr", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.code.pixel.bgr = true; },
+     "channel order reversed: blue in the top bits", nullptr},
+    {"decimal", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.code.decimal = true; },
+     "codes in decimal (Nextion: t0.pco=63488)", nullptr},
+    {"output", 'o', Value::Required, "FILE", nullptr, false, true, false, SetOutput,
+     "header, preview: write FILE (replaced whole, or\nnot at all) instead of standard output",
+     nullptr},
+    {"style", 0, Value::Required, "STYLE", StyleWords, false, false, false, SetStyle,
+     "header: what it declares, from the list below", "header: what it declares"},
+    {"prefix", 0, Value::Required, "P", nullptr, false, false, false, SetPrefix,
+     "header: put P before every name", nullptr},
+    {"guard", 0, Value::Optional, "NAME", nullptr, false, false, false, SetGuard,
+     "header: include guard, by default from FILE's name", nullptr},
+    {"comment", 0, Value::Optional, "FORM", CommentWords, true, false, false, SetComment,
+     "header: the colour after each code,\n/* 255, 128, 0 */ or /* #FF8000 */", nullptr},
+    {"eol", 0, Value::Required, "EOL", EolWords, true, false, false, SetEol,
+     "header: line ends (default crlf)", nullptr},
+    {"sanitize", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.header.sanitize = true;
+     },
+     "header: repair names that C cannot take, name the\nnameless, number names given twice; each "
+     "repair is\na warning",
+     nullptr},
+    {"check", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.header.check = true; },
+     "header: write nothing; exit 0 when FILE holds what\nwould be written, else 1 and why",
+     nullptr},
+    {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
+     "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
+     "NO_COLOR\nis set), always or never",
+     nullptr},
+    {"help", 'h', Value::None, nullptr, nullptr, false, false, true,
+     [](const std::string&, CommandLine& line, std::string&) {
+         line.asked = CommandLine::Asked::Help;
+         return true;
+     },
+     "this text", "the commands and options"},
+    {"version", 'V', Value::None, nullptr, nullptr, false, false, true,
+     [](const std::string&, CommandLine& line, std::string&) {
+         line.asked = CommandLine::Asked::Version;
+         return true;
+     },
+     "the version", nullptr},
+};
+
+const Command kCommands[] = {
+    {"code", "COLOUR", Operands::OneOrMore, false, "format rule swap bgr decimal color", false,
+     "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B", nullptr,
+     [](const CommandLine& l) { return RunCode(l.operands, l.code, l.color, stderr); }},
+    {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr color", false,
+     "print the colour a CODE (0xHHHH) shows as, and its fields", nullptr,
+     [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
+    {"header", "PALETTE", Operands::One, true,
+     "format rule swap bgr decimal output style prefix guard comment eol sanitize check", true,
+     "write a header of the palette's colours; PALETTE '-' reads standard input. Palettes: "
+     "{palette forms}",
+     [](const CommandLine& l) { return HeaderOptionsError(l.header, l.code, l.output); },
+     [](const CommandLine& l) {
+         return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
+     }},
+    {"preview", "PALETTE", Operands::One, true, "format rule swap bgr output", false,
+     "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
+     "code, with name and code",
+     nullptr,
+     [](const CommandLine& l) { return RunPreview(l.operands[0], l.output, l.code, stderr); }},
+};
+
+} // namespace
+
+Table<Option> Options() {
+    return kOptions;
+}
+
+const Option* FindLongOption(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+const Option* FindShortOption(char shortName) {
+    for (const Option& option : kOptions)
+        if (option.shortName != 0 && shortName == option.shortName)
+            return &option;
+    return nullptr;
+}
+
+std::string Alternatives(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return text;
+}
+
+Table<Command> Commands() {
+    return kCommands;
+}
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& c : kCommands)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+bool TakesOption(const Command& command, std::string_view option) {
+    std::string_view names = command.options;
+    while (!names.empty()) {
+        const std::size_t space = names.find(' ');
+        if (names.substr(0, space) == option)
+            return true;
+        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+    }
+    return false;
+}

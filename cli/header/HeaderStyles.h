@@ -1,0 +1,44 @@
+#pragma once
+
+#include "color/CodeOptions.h"
+#include "support/Table.h"
+
+#include <string>
+#include <string_view>
+
+// What a language of the headers writes alike in every style of its own.
+struct HeaderLanguage {
+    std::string_view name;         // "C": also whose keywords names avoid (names/IdentifierRules)
+    std::string_view types[3];     // the unsigned types of 8, 16 and 32 bits
+    std::string_view typesInclude; // the line that declares them; empty: they are built in
+    // The opening comment of a legend: its first line, what starts each line, its last line.
+    std::string_view legendOpen, legendLine, legendClose;
+    std::string_view commentOpen, commentClose; // a comment after a value
+    bool includeGuards;                         // #ifndef NAME / #define NAME ... #endif
+    std::string_view lowerCaseNote; // a line before a constant whose name has lower case
+};
+
+// What a style declares for each colour.
+enum class HeaderValue {
+    Code,       // the code, in hex or decimal
+    ShownColor, // 0xRRGGBB of the colour the code shows as
+};
+
+struct HeaderStyle {
+    std::string_view word; // --style WORD
+    const HeaderLanguage* language;
+    std::string_view open;  // a line before the first colour ("enum {"); empty: none
+    std::string_view entry; // a colour's line: {name}, {type} (the code's), {value}
+    std::string_view close; // a line after the last colour, when open was written
+    HeaderValue value;
+    bool windowProgramsLine;       // a 16-bit hex code's line is the window program's Save line
+    std::string_view valuesLegend; // the legend's last line, when the values are no plain codes
+    // What the style cannot take of the code options, as a usage error; null: anything.
+    std::string (*optionsError)(const CodeOptions& options);
+    std::string_view help; // for --help: the line it writes, and what it cannot serve
+};
+
+// The styles, in the order --help lists them; the first is the default.
+Table<HeaderStyle> HeaderStyles();
+
+const HeaderStyle* FindHeaderStyle(std::string_view word);

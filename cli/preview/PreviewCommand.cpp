@@ -1,0 +1,87 @@
+#include "preview/PreviewCommand.h"
+
+#include "color/ColorText.h"
+#include "color/PixelLegend.h"
+#include "palette/PaletteCommand.h"
+#include "palette/SharedCodes.h"
+#include "preview/SwatchSheet.h"
+#include "support/InputFile.h"
+
+#include <vector>
+
+namespace {
+
+std::string Plural(long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+class Preview : public PaletteCommand {
+public:
+    Preview(const CodeOptions& code, const std::string& source) : m_code(code), m_source(source) {}
+
+    bool Streams() const override { return false; }
+
+    bool Take(const PaletteEntry& entry, OutputSink*, const Warn&, std::string&) override {
+        const PixelFormat& format = *m_code.format;
+        const std::uint32_t code = EncodePixel(format, m_code.pixel, entry.color, entry.alpha);
+        PixelFields fields;
+        UnpackPixel(format, m_code.pixel, code, fields);
+        const std::string name =
+            entry.name.empty() ? "colour " + std::to_string(entry.index) : entry.name;
+        m_shared.Note(code, entry.color, entry.alpha, name, entry.line);
+        m_swatches.push_back({name, entry.color, ShownColor(format, fields),
+                              FormatCode(code, format, false), "", 0});
+        m_colors.push_back({code, entry.alpha});
+        return true;
+    }
+
+    void End(OutputSink& out, const std::string& title) override {
+        long marked = 0;
+        for (std::size_t i = 0; i < m_swatches.size(); ++i) {
+            Swatch& s = m_swatches[i];
+            s.sharedWith = m_shared.SharedWith(m_colors[i].code, s.given, m_colors[i].alpha);
+            if (s.sharedWith.empty())
+                continue;
+            s.othersSharing = m_shared.OthersSharing(m_colors[i].code, s.given, m_colors[i].alpha);
+            ++marked;
+        }
+        out.Write(SwatchSheet(title, Legend(marked), m_swatches));
+    }
+
+    std::string HoldsNone() const override { return "the sheet shows none"; }
+
+private:
+    struct Coded {
+        std::uint32_t code;
+        unsigned alpha;
+    };
+
+    std::vector<std::string> Legend(long shared) const {
+        std::string made = "Made by tintora-cli from " + m_source + ": " +
+                           Plural(static_cast<long>(m_swatches.size()), "colour", "colours");
+        if (shared > 0)
+            made += ", " + std::to_string(shared) +
+                    " of them share a code with a different colour (marked)";
+        std::vector<std::string> lines = {made + "."};
+        for (const std::string& line : PixelLegend(*m_code.format, m_code.pixel))
+            lines.push_back(line);
+        lines.push_back("Each row: the colour as given, the colour the display shows for its code "
+                        "(the code decoded), the name, the code.");
+        return lines;
+    }
+
+    const CodeOptions& m_code;
+    std::string m_source;
+    SharedCodes m_shared;
+    std::vector<Swatch> m_swatches;
+    std::vector<Coded> m_colors;
+};
+
+} // namespace
+
+int RunPreview(const std::string& palette, const std::string& output, const CodeOptions& code,
+               std::FILE* err) {
+    Preview command(code, FileNameOf(palette));
+    return RunPaletteCommand(palette, {output, false, false}, code.format->alpha != 0, command,
+                             err);
+}
