@@ -221,17 +221,12 @@ Table<Option> Options() {
 }
 
 const Option* FindLongOption(std::string_view name) {
-    for (const Option& option : kOptions)
-        if (name == option.name)
-            return &option;
-    return nullptr;
+    return Options().Find(&Option::name, name);
 }
 
 const Option* FindShortOption(char shortName) {
-    for (const Option& option : kOptions)
-        if (option.shortName != 0 && shortName == option.shortName)
-            return &option;
-    return nullptr;
+    // 0 marks the options that have no short form.
+    return shortName != 0 ? Options().Find(&Option::shortName, shortName) : nullptr;
 }
 
 std::string Alternatives(const std::vector<std::string_view>& words) {
@@ -246,10 +241,7 @@ Table<Command> Commands() {
 }
 
 const Command* FindCommand(std::string_view name) {
-    for (const Command& c : kCommands)
-        if (c.name == name)
-            return &c;
-    return nullptr;
+    return Commands().Find(&Command::name, name);
 }
 
 bool TakesOption(const Command& command, std::string_view option) {

@@ -71,8 +71,5 @@ Table<HeaderStyle> HeaderStyles() {
 }
 
 const HeaderStyle* FindHeaderStyle(std::string_view word) {
-    for (const HeaderStyle& s : kHeaderStyles)
-        if (s.word == word)
-            return &s;
-    return nullptr;
+    return HeaderStyles().Find(&HeaderStyle::word, word);
 }

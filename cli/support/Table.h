@@ -13,6 +13,14 @@ public:
     constexpr std::size_t size() const { return m_size; }
     constexpr const Row& operator[](std::size_t i) const { return m_rows[i]; }
 
+    // The first row whose field equals key, or null.
+    template <class Field, class Key> const Row* Find(Field Row::*field, const Key& key) const {
+        for (const Row& row : *this)
+            if (row.*field == key)
+                return &row;
+        return nullptr;
+    }
+
 private:
     const Row* m_rows;
     std::size_t m_size;

@@ -6,6 +6,7 @@
 // and the ...Actions.cpp files), the program's files (Files.h).
 
 #include "RandomUse.h"
+#include "Driver.h"
 #include "ScratchDir.h"
 #include "TintoraSteps.h"
 #include "Utf16.h"
@@ -41,12 +42,11 @@ unsigned long EnvNumber(const char* name, unsigned long fallback) {
 
 // Whether this system shapes a text whose script run begins with a combining mark, as every
 // edit, list and file dialog does when it draws such a name: asked of the probe beside this
-// program, in a process of its own, since where the system cannot, it faults. Prints why not.
+// program (or at TINTORA_MARK_PROBE), in a process of its own, since where the system cannot,
+// it faults. Prints why not.
 bool ShapesLeadingMarks() {
-    wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring probe(self, length);
-    probe.replace(probe.find_last_of(L'\\') + 1, std::wstring::npos, L"random_use_mark_probe.exe");
+    const std::wstring probe =
+        e2e::FileFromEnvironmentOrBeside(L"TINTORA_MARK_PROBE", L"random_use_mark_probe.exe");
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
