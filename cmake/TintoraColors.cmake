@@ -1,4 +1,5 @@
-# tintora_color_header(): a colour header generated from a palette at build time.
+# tintora_color_header(): a colour header generated from a palette at build time;
+# tintora_image(): arrays of pictures' pixels, likewise.
 #
 #   tintora_color_header(OUTPUT colors.h PALETTE colors.gpl
 #                        [STYLE define|const|constexpr|enum|rust|lvgl]
@@ -15,16 +16,9 @@
 # tintora-cli (same build), else tintora-cli on the PATH.
 include_guard(GLOBAL)
 
-function(tintora_color_header)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;DECIMAL;GUARD;SANITIZE;COMMENT"
-                          "OUTPUT;PALETTE;STYLE;FORMAT;RULE;PREFIX;EOL;TARGET" "")
-    if(arg_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
-    endif()
-    if(NOT arg_OUTPUT OR NOT arg_PALETTE)
-        message(FATAL_ERROR "tintora_color_header: OUTPUT and PALETTE are required")
-    endif()
-
+# The program to run, in the caller's program (the command or target) and program_file (a
+# file the output depends on; empty for a target, which add_custom_command depends on itself).
+macro(_tintora_program)
     set(program_file)
     if(TINTORA_CLI)
         set(program "${TINTORA_CLI}")
@@ -38,6 +32,19 @@ function(tintora_color_header)
         set(program "${TINTORA_CLI_PROGRAM}")
         set(program_file "${TINTORA_CLI_PROGRAM}")
     endif()
+endmacro()
+
+function(tintora_color_header)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;DECIMAL;GUARD;SANITIZE;COMMENT"
+                          "OUTPUT;PALETTE;STYLE;FORMAT;RULE;PREFIX;EOL;TARGET" "")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_OUTPUT OR NOT arg_PALETTE)
+        message(FATAL_ERROR "tintora_color_header: OUTPUT and PALETTE are required")
+    endif()
+
+    _tintora_program()
 
     cmake_path(ABSOLUTE_PATH arg_OUTPUT BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" OUTPUT_VARIABLE output)
     cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
@@ -79,6 +86,67 @@ function(tintora_color_header)
         COMMAND ${program} header "${palette}" -o "${output}" ${options}
         DEPENDS "${palette}" ${program_file}
         COMMENT "Colour header ${arg_OUTPUT} from ${arg_PALETTE}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS "${output}")
+endfunction()
+
+# tintora_image(OUTPUT logo.h IMAGE logo.png [more.png ...]
+#               [AS c|cpp|rust|lvgl|bin] [FORMAT rgb565|...|grey1] [RULE floor|shift|round]
+#               [DITHER none|floyd-steinberg|atkinson|ordered] [SWAP] [BGR] [NAME N]
+#               [BACKGROUND COLOUR] [BIT_ORDER msb|lsb] [LAYOUT rows|pages] [PROGMEM]
+#               [GUARD] [EOL lf|crlf] [TARGET name])
+#
+# The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
+# OUTPUT is relative to the current binary folder, the pictures to the current source folder;
+# the output is made again whenever a picture (or the program) changes. TARGET as for
+# tintora_color_header (default: the output's file name, e.g. logo_h).
+function(tintora_image)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;PROGMEM;GUARD"
+                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET"
+                          "IMAGE")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_OUTPUT OR NOT arg_IMAGE)
+        message(FATAL_ERROR "tintora_image: OUTPUT and IMAGE are required")
+    endif()
+    _tintora_program()
+
+    cmake_path(ABSOLUTE_PATH arg_OUTPUT BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" OUTPUT_VARIABLE output)
+    set(pictures)
+    foreach(picture IN LISTS arg_IMAGE)
+        cmake_path(ABSOLUTE_PATH picture BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE picture)
+        list(APPEND pictures "${picture}")
+    endforeach()
+
+    set(options)
+    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL)
+        if(arg_${value})
+            string(TOLOWER ${value} option)
+            string(REPLACE "_" "-" option ${option})
+            list(APPEND options --${option} ${arg_${value}})
+        endif()
+    endforeach()
+    foreach(flag SWAP BGR PROGMEM GUARD)
+        if(arg_${flag})
+            string(TOLOWER ${flag} option)
+            list(APPEND options --${option})
+        endif()
+    endforeach()
+
+    if(arg_TARGET)
+        set(target ${arg_TARGET})
+    else()
+        cmake_path(GET output FILENAME target)
+        string(MAKE_C_IDENTIFIER "${target}" target)
+    endif()
+
+    cmake_path(GET output PARENT_PATH output_dir)
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
+        COMMAND ${program} image ${pictures} -o "${output}" ${options}
+        DEPENDS ${pictures} ${program_file}
+        COMMENT "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
         VERBATIM)
     add_custom_target(${target} DEPENDS "${output}")
 endfunction()

@@ -48,6 +48,20 @@ void CStdioFile::WriteString(const char* psz) {
     }
 }
 
+void CStdioFile::Write(const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        if (m_nUsed == kBufferSize)
+            Flush();
+        const std::size_t n = size < kBufferSize - m_nUsed ? size : kBufferSize - m_nUsed;
+        for (std::size_t i = 0; i < n; ++i)
+            m_buffer[m_nUsed + i] = bytes[i];
+        m_nUsed += n;
+        bytes += n;
+        size -= n;
+    }
+}
+
 void CStdioFile::Close() {
     if (m_hFile == FileBackend::kInvalid)
         return;

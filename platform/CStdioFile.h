@@ -36,6 +36,8 @@ public:
     // or close, genericException with the system's error; a failure to put the new file in
     // the target's place raises the cause of the system's error.
     void WriteString(const char* psz);
+    // The bytes as they are, NUL bytes too, whatever the type: for binary files.
+    void Write(const void* data, std::size_t size);
     void Close();
 
     // Drops what was written and lets go of the target; allocates nothing, raises nothing.

@@ -37,7 +37,8 @@ std::string ByteLine(const PixelFormat& f, const PixelOptions& o) {
 
 } // namespace
 
-std::vector<std::string> PixelLegend(const PixelFormat& f, const PixelOptions& o) {
+std::vector<std::string> PixelLegend(const PixelFormat& f, const PixelOptions& o,
+                                     const std::string& source) {
     const std::string name(f.name);
     std::vector<std::string> lines = {"Format " + name + ": " + std::to_string(f.storage) +
                                       "-bit values, " + DescribeLayout(f, o.bgr) + "."};
@@ -47,8 +48,8 @@ std::vector<std::string> PixelLegend(const PixelFormat& f, const PixelOptions& o
             std::to_string(f.grey) + (f.grey == 1 ? " bit" : " bits") + " by the rule.");
     lines.push_back(RuleLine(o.rule));
     if (f.alpha != 0)
-        lines.push_back("Alpha: the palette's, by the same rule; opaque (every alpha bit set) "
-                        "where it has none.");
+        lines.push_back("Alpha: the " + source +
+                        "'s, by the same rule; opaque (every alpha bit set) where it has none.");
     if (f.grey == 0)
         lines.push_back(std::string("Channel order: ") +
                         (f.blueFirst != o.bgr ? "blue, green, red from the top (BGR)"

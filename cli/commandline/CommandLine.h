@@ -3,6 +3,7 @@
 #include "color/CodeOptions.h"
 #include "color/TerminalSwatch.h"
 #include "header/HeaderCommand.h"
+#include "image/ImageOptions.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct CommandLine {
     CodeOptions code;
     ColorWhen color = ColorWhen::Auto; // swatches before code's and decode's lines
     HeaderOptions header;
+    ImageOptions image;                // image, and preview of a picture
     std::string output;                // -o FILE; empty: standard output
     std::vector<std::string> operands; // colours, codes, the palette
 };

@@ -1,10 +1,14 @@
 #include "commandline/CommandLineTables.h"
 
 #include "color/ColorCommands.h"
+#include "color/ColorText.h"
 #include "commandline/CommandLine.h"
 #include "header/HeaderCommand.h"
+#include "image/ImageCommand.h"
+#include "image/PicturePreview.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
+#include "support/Messages.h"
 #include "support/PrintableText.h"
 
 #include <cstdio>
@@ -49,6 +53,36 @@ std::vector<std::string_view> ColorWords() {
 std::vector<std::string_view> EolWords() {
     return {"lf", "crlf"};
 }
+
+std::vector<std::string_view> DitherWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kDitherWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> ImageFormWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kImageFormWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> BitOrderWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kBitOrderWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> LayoutWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kLayoutWords)
+        words.push_back(w.word);
+    return words;
+}
+
+constexpr unsigned kMaxScale = 64; // preview: a 16 x 16 icon as 1024 x 1024
 
 // The position of value among the option's words; false with the error when it is none.
 bool FindWord(const char* option, Words words, const std::string& value, std::size_t& index,
@@ -121,7 +155,59 @@ bool SetComment(const std::string& value, CommandLine& line, std::string& error)
 bool SetEol(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("eol", EolWords, value, i, error))
-        line.header.crlf = i == 1;
+        line.header.crlf = line.image.crlf = i == 1;
+    return error.empty();
+}
+
+bool SetDither(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("dither", DitherWords, value, i, error))
+        line.image.dither = kDitherWords[i].dither;
+    return error.empty();
+}
+
+bool SetImageForm(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("as", ImageFormWords, value, i, error))
+        line.image.form = kImageFormWords[i].form;
+    return error.empty();
+}
+
+bool SetBitOrder(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("bit-order", BitOrderWords, value, i, error))
+        line.image.bitOrder = kBitOrderWords[i].order;
+    return error.empty();
+}
+
+bool SetLayout(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("layout", LayoutWords, value, i, error))
+        line.image.layout = kLayoutWords[i].layout;
+    return error.empty();
+}
+
+bool SetBackground(const std::string& value, CommandLine& line, std::string& error) {
+    std::string why;
+    if (!ParseColor(value, line.image.backgroundColor, why))
+        error = "--background " + Quoted(value) + ": " + why;
+    line.image.background = true;
+    return error.empty();
+}
+
+bool SetName(const std::string& value, CommandLine& line, std::string& error) {
+    if (value.empty())
+        error = "--name needs a NAME";
+    line.image.name = value;
+    return error.empty();
+}
+
+bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned scale = 0;
+    if (!ParseChannel(value, scale) || scale < 1 || scale > kMaxScale)
+        error = "--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " +
+                Quoted(value);
+    line.image.scale = scale;
     return error.empty();
 }
 
@@ -151,18 +237,19 @@ const Option kOptions[] = {
      [](const std::string&, CommandLine& line, std::string&) { return line.code.decimal = true; },
      "codes in decimal (Nextion: t0.pco=63488)", nullptr},
     {"output", 'o', Value::Required, "FILE", nullptr, false, true, false, SetOutput,
-     "header, preview: write FILE (replaced whole, or\nnot at all) instead of standard output",
+     "header, preview, image: write FILE (replaced\nwhole, or not at all) instead of standard "
+     "output",
      nullptr},
     {"style", 0, Value::Required, "STYLE", StyleWords, false, false, false, SetStyle,
      "header: what it declares, from the list below", "header: what it declares"},
     {"prefix", 0, Value::Required, "P", nullptr, false, false, false, SetPrefix,
      "header: put P before every name", nullptr},
     {"guard", 0, Value::Optional, "NAME", nullptr, false, false, false, SetGuard,
-     "header: include guard, by default from FILE's name", nullptr},
+     "header, image: include guard, by default from\nFILE's name", nullptr},
     {"comment", 0, Value::Optional, "FORM", CommentWords, true, false, false, SetComment,
      "header: the colour after each code,\n/* 255, 128, 0 */ or /* #FF8000 */", nullptr},
     {"eol", 0, Value::Required, "EOL", EolWords, true, false, false, SetEol,
-     "header: line ends (default crlf)", nullptr},
+     "header: line ends (default crlf); image: (default\nlf)", nullptr},
     {"sanitize", 0, Value::None, nullptr, nullptr, false, false, false,
      [](const std::string&, CommandLine& line, std::string&) {
          return line.header.sanitize = true;
@@ -172,8 +259,34 @@ const Option kOptions[] = {
      nullptr},
     {"check", 0, Value::None, nullptr, nullptr, false, false, false,
      [](const std::string&, CommandLine& line, std::string&) { return line.header.check = true; },
-     "header: write nothing; exit 0 when FILE holds what\nwould be written, else 1 and why",
+     "header, image: write nothing; exit 0 when FILE\nholds what would be written, else 1 and why",
      nullptr},
+    {"as", 0, Value::Required, "FORM", ImageFormWords, false, false, false, SetImageForm,
+     "image: what to write, from the list below", "image: what to write"},
+    {"name", 0, Value::Required, "NAME", nullptr, false, false, false, SetName,
+     "image: the array's name (one picture; by default\nthe file's name, as --sanitize makes "
+     "names)",
+     nullptr},
+    {"dither", 0, Value::Required, "D", DitherWords, false, false, false, SetDither,
+     "image, preview: none (default: each value as code\ngives it), floyd-steinberg, atkinson or "
+     "ordered",
+     "image, preview: dithering (default none)"},
+    {"background", 0, Value::Required, "COLOUR", nullptr, false, false, false, SetBackground,
+     "image, preview: lay transparent pixels over COLOUR\n(without it, formats without alpha "
+     "refuse them)",
+     nullptr},
+    {"bit-order", 0, Value::Required, "ORDER", BitOrderWords, true, false, false, SetBitOrder,
+     "image, grey1/2/4: the leftmost pixel of a byte in\nits top bits (default, as PBM) or low "
+     "bits (XBM)",
+     nullptr},
+    {"layout", 0, Value::Required, "LAYOUT", LayoutWords, true, false, false, SetLayout,
+     "image, grey1: rows (default) or pages: 8 rows a\nbyte, top row in bit 0 (SSD1306, u8g2)",
+     nullptr},
+    {"progmem", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.image.progmem = true; },
+     "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
+    {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
+     "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
      "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
      "NO_COLOR\nis set), always or never",
@@ -192,6 +305,20 @@ const Option kOptions[] = {
      "the version", nullptr},
 };
 
+// preview: a picture as a PNG, a palette as the SVG sheet, which takes no picture's options.
+int RunPreviewOf(const CommandLine& l) {
+    const std::string& input = l.operands[0];
+    if (IsPictureFile(input))
+        return RunPicturePreview(input, l.output, l.code, l.image, stderr);
+    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background) {
+        Report(stderr, ProgramMessage("--scale, --dither and --background go with a picture, "
+                                      "and " +
+                                      PrintableText(input) + " is none"));
+        return 2;
+    }
+    return RunPreview(input, l.output, l.code, stderr);
+}
+
 const Command kCommands[] = {
     {"code", "COLOUR", Operands::OneOrMore, false, "format rule swap bgr decimal color", false,
      "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B", nullptr,
@@ -207,11 +334,24 @@ const Command kCommands[] = {
      [](const CommandLine& l) {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
-    {"preview", "PALETTE", Operands::One, true, "format rule swap bgr output", false,
+    {"preview", "PALETTE", Operands::One, true,
+     "format rule swap bgr output dither background scale", false,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
-     "code, with name and code",
-     nullptr,
-     [](const CommandLine& l) { return RunPreview(l.operands[0], l.output, l.code, stderr); }},
+     "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
+     "the display shows",
+     nullptr, RunPreviewOf},
+    {"image", "IMAGE", Operands::OneOrMore, true,
+     "format rule swap bgr output guard eol check as name dither background bit-order layout "
+     "progmem",
+     true,
+     "write the pictures as arrays of the format's values, each named after its file, with "
+     "NAME_WIDTH and NAME_HEIGHT (pictures below)",
+     [](const CommandLine& l) {
+         return ImageOptionsError(l.operands, l.code, l.header, l.image, l.output);
+     },
+     [](const CommandLine& l) {
+         return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);
+     }},
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "PixelFormat.h"
 #include "commandline/CommandLineTables.h"
 #include "header/HeaderStyles.h"
+#include "image/ImageForms.h"
+#include "image/Picture.h"
 #include "palette/PaletteForms.h"
 
 #include <algorithm>
@@ -160,5 +162,16 @@ std::string UsageText() {
             text += c == '\n' ? "\n" + std::string(12, ' ') : std::string(1, c);
         text += "\n";
     }
+    text += "\nForms (--as):\n";
+    for (const auto& w : kImageFormWords) {
+        text += Padded("  " + std::string(w.word), 12);
+        for (char c : w.help)
+            text += c == '\n' ? "\n" + std::string(12, ' ') : std::string(1, c);
+        text += "\n";
+    }
+    text += "\nPictures (image, preview): PNG, JPEG, BMP or GIF (its first frame), each side\n"
+            "up to " +
+            std::to_string(kMaxPictureSide) + " pixels, " + std::to_string(kMaxPicturePixels) +
+            " pixels in all, files up to " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB.\n";
     return text + kTail;
 }

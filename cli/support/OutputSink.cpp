@@ -11,12 +11,19 @@ class FileSink : public OutputSink {
 public:
     FileSink(const std::string& path, bool crlf)
         : m_file(path.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite |
-                                   (crlf ? 0u : unsigned{CStdioFile::typeBinary})) {}
-    void Write(const std::string& text) override { m_file.WriteString(text.c_str()); }
+                                   (crlf ? 0u : unsigned{CStdioFile::typeBinary})),
+          m_crlf(crlf) {}
+    void Write(const std::string& text) override {
+        if (m_crlf)
+            m_file.WriteString(text.c_str());
+        else
+            m_file.Write(text.data(), text.size()); // a picture's raw bytes hold NULs
+    }
     void Finish() override { m_file.Close(); }
 
 private:
     CStdioFile m_file;
+    bool m_crlf;
 };
 
 class MemorySink : public OutputSink {

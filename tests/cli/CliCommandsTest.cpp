@@ -192,7 +192,9 @@ TEST(CliCommands, DoubleDashMakesADashWordAnOperand) {
 TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
     const ErrorCase cases[] = {
         {{}, 2, "tintora-cli: no command given"},
-        {{"paint"}, 2, "tintora-cli: unknown command 'paint' (code, decode, header or preview)"},
+        {{"paint"},
+         2,
+         "tintora-cli: unknown command 'paint' (code, decode, header, preview or image)"},
         {{"code"}, 2, "tintora-cli: code: no COLOUR given"},
         {{"decode"}, 2, "tintora-cli: decode: no CODE given"},
         {{"header"}, 2, "tintora-cli: header: no PALETTE given"},
@@ -243,7 +245,7 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "tintora-cli: --check needs -o FILE, the header to compare"},
         {{"head\x1B[2Jer"},
          2,
-         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header or preview)"},
+         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header, preview or image)"},
         {{"header", "p.txt", "--guard"},
          2,
          "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard "

@@ -37,6 +37,20 @@ run(${CMAKE_COMMAND} --build ${WORK}/build)
 run(${WORK}/build/consumer)
 expect_in_header("#ifndef COLORS_H\r\n#define COLORS_H\r\n\r\n#define C_RED  0xF800\r\n")
 
+# A picture changed: its header is made again at the next build.
+function(expect_in_logo text)
+    file(READ ${WORK}/build/generated/logo.h header)
+    string(FIND "${header}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "logo.h lacks '${text}':\n${header}")
+    endif()
+endfunction()
+expect_in_logo("constexpr unsigned LOGO_HEIGHT = 2;")
+file(COPY_FILE ${WORK}/src/logo-taller.png ${WORK}/src/logo.png)
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+expect_in_logo("constexpr unsigned LOGO_HEIGHT = 3;")
+run(${WORK}/build/consumer)
+
 # A new colour in the palette reaches the header at the next build.
 file(APPEND ${WORK}/src/colors.gpl "  0 128   0\tDARKGREEN\n")
 run(${CMAKE_COMMAND} --build ${WORK}/build)

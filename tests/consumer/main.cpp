@@ -3,6 +3,8 @@
 #include "colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
+#include "logo.h"
+#include "mono.h"
 #include "spi_colors.h"
 #include "typed_colors.h"
 
@@ -39,6 +41,18 @@ static_assert(B_NAVY == 0x02, "navy, rgb332");
 static_assert(B_SILVER == 0xDB, "silver, rgb332");
 static_assert(B_ORANGE == 0xF4, "orange, rgb332");
 
+// tintora_image: logo.png's red, green, blue and white as the top bits make them.
+static_assert(LOGO_WIDTH == 2, "logo width");
+static_assert(LOGO[0] == 0xF800 && LOGO[1] == 0x07E0 && LOGO[2] == 0x001F && LOGO[3] == 0xFFFF,
+              "logo values");
+
 int main() {
-    return 0;
+    // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
+    // stands for nothing off AVR.
+    const unsigned char expected[] = {0x81, 0x80, 0x40, 0x00};
+    static_assert(sizeof MONO == sizeof expected, "mono size");
+    for (unsigned i = 0; i < sizeof expected; ++i)
+        if (MONO[i] != expected[i])
+            return 1;
+    return MONO_WIDTH == 9 && MONO_HEIGHT == 2 ? 0 : 1;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PixelFormat.h"
+
+// A colour a display can show, with the fields of the value that shows it.
+struct Displayable {
+    PixelFields fields; // alpha left 0: alpha is scaled, not dithered
+    Rgb888 shown;
+};
+
+// A wanted colour finer than 8 bits: each channel in 1/256 of an 8-bit step, 0 to 255 * 256.
+struct FineColor {
+    int r, g, b;
+};
+
+// What dithering asks of a display: the colour it can show nearest a wanted one. A pixel
+// format's levels answer it (FormatLevels); a set of inks can answer it the same way.
+class ColorQuantiser {
+public:
+    virtual ~ColorQuantiser() = default;
+
+    virtual Displayable Nearest(const FineColor& wanted) const = 0;
+
+    // How far apart neighbouring shown levels of each channel lie, in 1/256 of an 8-bit step:
+    // ordered dithering moves a channel by up to half of it before asking for the nearest.
+    virtual unsigned Spacing(int channel) const = 0;
+
+    // Whether the display shows grey only: a picture is then made grey before dithering, so
+    // that the error spreads in grey.
+    virtual bool GreyOnly() const = 0;
+};

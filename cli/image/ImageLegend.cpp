@@ -1,0 +1,51 @@
+#include "image/ImageLegend.h"
+
+#include "color/ColorText.h"
+#include "color/PixelLegend.h"
+#include "header/HeaderLegend.h"
+
+namespace {
+
+std::string DitherLine(Dither dither) {
+    for (const auto& w : kDitherWords)
+        if (w.dither == dither)
+            return "Dithering: " + std::string(w.help) + ".";
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
+                                     const std::vector<LegendPicture>& pictures,
+                                     const std::string& lvglFormat) {
+    const PixelFormat& f = *code.format;
+    std::vector<std::string> lines = {std::string(pictures.size() == 1 ? "Picture" : "Pictures") +
+                                      " for " + std::string(f.name) +
+                                      " displays, made by tintora-cli."};
+    bool sixteenBit = false;
+    for (const LegendPicture& p : pictures) {
+        lines.push_back(p.name + ": " + CommentSafe(p.source) + ", " +
+                        std::to_string(p.picture->width) + " x " +
+                        std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
+                        (p.facts.moreFrames ? ", its first frame" : "") + ").");
+        sixteenBit = sixteenBit || p.facts.sixteenBit;
+    }
+    std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
+    if (PixelStorage::Packs(f))
+        pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
+    lines.insert(lines.end(), pixel.begin(), pixel.end());
+    for (const LegendPicture& p : pictures)
+        lines.push_back("Storage of " + p.storage);
+    if (!lvglFormat.empty())
+        lines.push_back("LVGL colour format: " + lvglFormat + ".");
+    lines.push_back(DitherLine(image.dither));
+    if (image.dither != Dither::None)
+        lines.push_back("With dithering the colours go to the nearest level the display shows; "
+                        "the rule scales alpha only.");
+    if (image.background)
+        lines.push_back("Transparent pixels: laid over " + HexColor(image.backgroundColor) +
+                        " (--background), (v * a + bg * (255 - a)) / 255 rounded.");
+    if (sixteenBit)
+        lines.push_back("16-bit channels: the high byte kept (v >> 8).");
+    return lines;
+}

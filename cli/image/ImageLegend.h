@@ -1,0 +1,25 @@
+#pragma once
+
+#include "color/CodeOptions.h"
+#include "image/ImageOptions.h"
+#include "image/PictureReader.h"
+
+#include <string>
+#include <vector>
+
+// A picture as the legend names it.
+struct LegendPicture {
+    std::string name;   // the array
+    std::string source; // the file's name
+    const Picture* picture;
+    PictureFacts facts;
+    std::string storage; // PixelStorage::Describe's sentence
+};
+
+// The lines of the comment that opens an image file: the pictures and their sizes, the format
+// and its bits, the rule, the channel and byte order, how the pixels are stored, the
+// dithering and what became of transparent pixels, so that a reader needs no tool to know
+// what the values mean.
+std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
+                                     const std::vector<LegendPicture>& pictures,
+                                     const std::string& lvglFormat);

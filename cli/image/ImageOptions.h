@@ -1,0 +1,24 @@
+#pragma once
+
+#include "PixelFormat.h"
+#include "image/Dither.h"
+#include "image/ImageForms.h"
+#include "image/PixelStorage.h"
+
+#include <string>
+#include <vector>
+
+// What image (and preview of a picture) takes beside the code options, the output, and of
+// header's options the guard and --check.
+struct ImageOptions {
+    std::string name; // --name: the array's name, for a single picture
+    Dither dither = Dither::None;
+    BitOrder bitOrder = BitOrder::Msb;
+    PixelLayout layout = PixelLayout::Rows;
+    ImageForm form = ImageForm::C;
+    bool progmem = false;
+    bool background = false; // --background given: transparent pixels are composed onto it
+    Rgb888 backgroundColor{0, 0, 0};
+    bool crlf = false;  // --eol crlf; images are written with LF by default
+    unsigned scale = 1; // preview: each pixel as scale x scale
+};

@@ -1,0 +1,101 @@
+#include "image/PicturePreview.h"
+
+#include "image/FormatLevels.h"
+#include "image/PictureEncoder.h"
+#include "image/PictureInput.h"
+#include "image/PictureKinds.h"
+#include "image/PngFile.h"
+#include "support/CommandOutput.h"
+#include "support/HostIo.h"
+#include "support/Messages.h"
+#include "support/PrintableText.h"
+
+namespace {
+
+// What the display shows for the picture's values: each decoded to its colour, and its alpha
+// widened where the format has one (else opaque).
+Picture Shown(const Picture& picture, const CodeOptions& code, const ImageOptions& image) {
+    const PixelFormat& format = *code.format;
+    const FormatLevels levels(format);
+    PictureEncoder encoder(picture, format, code.pixel, image.dither, levels);
+    Picture shown;
+    shown.width = picture.width;
+    shown.height = picture.height;
+    shown.rgba.resize(picture.rgba.size());
+    std::vector<std::uint32_t> values(picture.width);
+    std::uint8_t* out = shown.rgba.data();
+    for (unsigned y = 0; y < picture.height; ++y) {
+        encoder.NextRow(values.data());
+        for (std::uint32_t value : values) {
+            PixelFields fields;
+            UnpackPixel(format, code.pixel, value, fields);
+            const Rgb888 c = ShownColor(format, fields);
+            *out++ = static_cast<std::uint8_t>(c.r);
+            *out++ = static_cast<std::uint8_t>(c.g);
+            *out++ = static_cast<std::uint8_t>(c.b);
+            *out++ = static_cast<std::uint8_t>(
+                format.alpha != 0 ? WidenField(fields.alpha, format.alpha) : 255);
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale) {
+    Picture sheet;
+    sheet.width = (2 * picture.width + 1) * scale;
+    sheet.height = picture.height * scale;
+    sheet.rgba.assign(std::size_t{sheet.width} * sheet.height * 4, 0);
+    for (unsigned y = 0; y < sheet.height; ++y) {
+        std::uint8_t* row = sheet.rgba.data() + std::size_t{y} * sheet.width * 4;
+        const unsigned from = y / scale;
+        for (unsigned x = 0; x < picture.width * scale; ++x) {
+            const std::size_t at = (std::size_t{from} * picture.width + x / scale) * 4;
+            for (int c = 0; c < 4; ++c) {
+                row[x * 4 + c] = picture.rgba[at + c];
+                row[(x + (picture.width + 1) * scale) * 4 + c] = shown.rgba[at + c];
+            }
+        }
+    }
+    return sheet;
+}
+
+bool IsPictureFile(const std::string& path) {
+    if (path == "-" || IsFolder(path))
+        return false;
+    std::FILE* in = OpenForReading(path);
+    if (!in)
+        return false;
+    char first[8];
+    const std::size_t n = std::fread(first, 1, sizeof first, in);
+    std::fclose(in);
+    return FindPictureKind(std::string_view(first, n)) != nullptr;
+}
+
+int RunPicturePreview(const std::string& path, const std::string& output, const CodeOptions& code,
+                      const ImageOptions& image, std::FILE* err) {
+    Picture picture;
+    PictureFacts facts;
+    if (!ReadPictureFor(path, *code.format, image, picture, facts, err))
+        return 1;
+    const std::uint64_t width = (2 * std::uint64_t{picture.width} + 1) * image.scale;
+    const std::uint64_t height = std::uint64_t{picture.height} * image.scale;
+    if (width > kMaxPictureSide * 4 || width * height > kMaxPicturePixels * 4) {
+        Report(err, PlaceMessage(PrintableText(path),
+                                 "--scale " + std::to_string(image.scale) +
+                                     " would make the preview " + std::to_string(width) + " x " +
+                                     std::to_string(height) + " pixels, more than it may be (" +
+                                     std::to_string(kMaxPicturePixels * 4) + " pixels)"));
+        return 1;
+    }
+    const std::string png =
+        EncodePng(SideBySide(picture, Shown(picture, code, image), image.scale));
+    return WriteOutput(
+        {output, false, false},
+        [&](OutputSink& sink) {
+            sink.Write(png);
+            return true;
+        },
+        err);
+}
