@@ -6,6 +6,7 @@
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
 #include "image/PicturePreview.h"
+#include "inks/PanelsCommand.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
 #include "support/Messages.h"
@@ -288,8 +289,8 @@ const Option kOptions[] = {
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
-     "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
-     "NO_COLOR\nis set), always or never",
+     "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
+     "unless\nNO_COLOR is set), always or never",
      nullptr},
     {"help", 'h', Value::None, nullptr, nullptr, false, false, true,
      [](const std::string&, CommandLine& line, std::string&) {
@@ -352,6 +353,10 @@ const Command kCommands[] = {
      [](const CommandLine& l) {
          return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);
      }},
+    {"panels", "", Operands::None, false, "color", false,
+     "list the e-paper panel families: each ink's name, nominal and measured "
+     "colour, and the code the panel's driver takes for it",
+     nullptr, [](const CommandLine& l) { return RunPanels(l.color); }},
 };
 
 } // namespace
