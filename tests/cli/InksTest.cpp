@@ -1,4 +1,6 @@
-// The panels' table and its listing.
+// The panels' table, the nearest of a set of inks and its rule for ties, and the listing.
+// CIEDE2000's values themselves against scikit-image: check-inks-against-tools.
+#include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
 
@@ -50,6 +52,50 @@ TEST(PanelProfiles, InkColorIsTheMeasuredOneOnlyWhereKnown) {
     ASSERT_FALSE(red.measuredKnown);
     EXPECT_EQ(InkColor(red, true).r, 255u);
     EXPECT_EQ(InkColor(red, true).g, 0u);
+}
+
+TEST(NearestInk, EachInkIsItsOwnNearestByEitherMatch) {
+    for (InkMatch match : {InkMatch::Ciede2000, InkMatch::Rgb})
+        for (const PanelProfile& p : PanelProfiles())
+            for (bool measured : {true, false}) {
+                std::vector<Rgb888> colors;
+                for (unsigned i = 0; i < p.inkCount; ++i)
+                    colors.push_back(InkColor(p.inks[i], measured));
+                const NearestInk nearest(colors, match);
+                for (std::size_t i = 0; i < colors.size(); ++i)
+                    EXPECT_EQ(nearest.Nearest(colors[i].r, colors[i].g, colors[i].b), i)
+                        << p.name << " " << p.inks[i].name;
+            }
+}
+
+TEST(NearestInk, OfEquallyNearInksTheFirstInTheSetsOrder) {
+    // Grey 127 lies as far from 0 as from 254, in whichever order the inks come.
+    const std::vector<Rgb888> down = {{0, 0, 0}, {254, 254, 254}};
+    const std::vector<Rgb888> up = {{254, 254, 254}, {0, 0, 0}};
+    EXPECT_EQ(NearestInk(down, InkMatch::Rgb).Nearest(127, 127, 127), 0u);
+    EXPECT_EQ(NearestInk(up, InkMatch::Rgb).Nearest(127, 127, 127), 0u);
+    // The same colour twice: the first, by either match.
+    const std::vector<Rgb888> twice = {{10, 20, 30}, {200, 0, 0}, {10, 20, 30}};
+    for (InkMatch match : {InkMatch::Ciede2000, InkMatch::Rgb})
+        EXPECT_EQ(NearestInk(twice, match).Nearest(12, 20, 30), 0u);
+}
+
+TEST(NearestInk, PerceptualAndRgbMatchesDisagreeWhereTheEyeDoes) {
+    // A dark blue: by RGB nearer black, to the eye nearer the panel's blue.
+    const std::vector<Rgb888> inks = {{0, 0, 0}, {0, 0, 255}};
+    EXPECT_EQ(NearestInk(inks, InkMatch::Rgb).Nearest(0, 0, 120), 0u);
+    EXPECT_EQ(NearestInk(inks, InkMatch::Ciede2000).Nearest(0, 0, 120), 1u);
+}
+
+TEST(Ciede2000, ZeroForTheSameColourAndSymmetric) {
+    const Lab red = LabOf(255, 0, 0), teal = LabOf(0, 128, 128);
+    EXPECT_DOUBLE_EQ(Ciede2000(red, red), 0.0);
+    EXPECT_NEAR(Ciede2000(red, teal), Ciede2000(teal, red), 1e-9);
+    // White is L 100 under D65.
+    const Lab white = LabOf(255, 255, 255);
+    EXPECT_NEAR(white.L, 100.0, 1e-3);
+    EXPECT_NEAR(white.a, 0.0, 1e-2);
+    EXPECT_NEAR(white.b, 0.0, 1e-2);
 }
 
 TEST(PanelsText, ABlockAPanelAndALineAnInkAsTheTableHasThem) {
