@@ -6,6 +6,8 @@
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
 #include "image/PicturePreview.h"
+#include "inks/NearestInk.h"
+#include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
@@ -79,6 +81,27 @@ std::vector<std::string_view> BitOrderWords() {
 std::vector<std::string_view> LayoutWords() {
     std::vector<std::string_view> words;
     for (const auto& w : kLayoutWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> PanelWords() {
+    std::vector<std::string_view> words;
+    for (const PanelProfile& p : PanelProfiles())
+        words.push_back(p.name);
+    return words;
+}
+
+std::vector<std::string_view> MatchWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kInkMatchWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> InkColorWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kInkColorWords)
         words.push_back(w.word);
     return words;
 }
@@ -212,6 +235,27 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
+bool SetPanel(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("panel", PanelWords, value, i, error))
+        line.image.panel = &PanelProfiles()[i];
+    return error.empty();
+}
+
+bool SetMatch(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("match", MatchWords, value, i, error))
+        line.image.match = kInkMatchWords[i].match;
+    return error.empty();
+}
+
+bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("inks", InkColorWords, value, i, error))
+        line.image.measuredInks = kInkColorWords[i].measured;
+    return error.empty();
+}
+
 bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("color", ColorWords, value, i, error))
@@ -288,6 +332,16 @@ const Option kOptions[] = {
      "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
+    {"panel", 0, Value::Required, "PANEL", PanelWords, false, false, false, SetPanel,
+     "image, preview: the e-paper panel's ink codes\ninstead of a format's values, from the "
+     "list of\n'tintora-cli panels'",
+     "image, preview: an e-paper panel's ink codes"},
+    {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
+     "with --panel: the nearest ink by CIEDE2000\n(default) or plain RGB distance", nullptr},
+    {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
+     "with --panel: match against the inks' measured\ncolours (default, where published) or "
+     "nominal ones",
+     nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",
@@ -311,9 +365,10 @@ int RunPreviewOf(const CommandLine& l) {
     const std::string& input = l.operands[0];
     if (IsPictureFile(input))
         return RunPicturePreview(input, l.output, l.code, l.image, stderr);
-    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background) {
-        Report(stderr, ProgramMessage("--scale, --dither and --background go with a picture, "
-                                      "and " +
+    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background ||
+        l.image.panel) {
+        Report(stderr, ProgramMessage("--scale, --dither, --background and --panel go with a "
+                                      "picture, and " +
                                       PrintableText(input) + " is none"));
         return 2;
     }
@@ -336,14 +391,14 @@ const Command kCommands[] = {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale", false,
+     "format rule swap bgr output dither background scale panel match inks", false,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
      nullptr, RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem",
+     "progmem panel match inks",
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
@@ -354,7 +409,7 @@ const Command kCommands[] = {
          return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);
      }},
     {"panels", "", Operands::None, false, "color", false,
-     "list the e-paper panel families: each ink's name, nominal and measured "
+     "list the e-paper panels that --panel names: each ink's name, nominal and measured "
      "colour, and the code the panel's driver takes for it",
      nullptr, [](const CommandLine& l) { return RunPanels(l.color); }},
 };

@@ -4,6 +4,7 @@
 #include "image/FormatLevels.h"
 #include "image/ImageLegend.h"
 #include "image/ImageText.h"
+#include "image/InkQuantiser.h"
 #include "image/LvglFormats.h"
 #include "image/PictureEncoder.h"
 #include "image/PictureInput.h"
@@ -15,6 +16,7 @@
 #include "support/PrintableText.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -25,8 +27,30 @@ struct LoadedPicture {
     PictureFacts facts;
 };
 
+// An array of a picture: all its values, or one bit plane of them (the value's bit plane).
+struct ArrayPart {
+    std::string name;
+    int plane = -1; // -1: the whole values
+};
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// A two-plane panel's picture is two arrays, as its driver takes them: the black/white plane
+// (the code's bit 1), then the colour plane (bit 0), named after the colour's ink.
+std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& image) {
+    if (!image.panel || image.panel->packing != InkPacking::Planes)
+        return {{name, -1}};
+    return {{name + "_BW", 1}, {name + "_" + Upper(image.panel->inks[2].name), 0}};
+}
+
 // Reads, names and checks every picture before anything is written; false after the message.
-bool LoadPictures(const std::vector<std::string>& pictures, const CodeOptions& code,
+bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& format,
                   const ImageOptions& image, const ImageText& text,
                   std::vector<LoadedPicture>& loaded, std::FILE* err) {
     const bool rust = image.form == ImageForm::Rust;
@@ -35,16 +59,18 @@ bool LoadPictures(const std::vector<std::string>& pictures, const CodeOptions& c
         LoadedPicture p;
         p.path = path;
         p.name = image.name.empty() ? PictureName(path, rust) : image.name;
-        for (const std::string& name : text.NamesOf(p.name)) {
-            const auto [owner, added] = owners.emplace(name, path);
-            if (!added) {
-                Report(err, PlaceMessage(PrintableText(path),
-                                         "its array's name " + name + " is also taken by " +
-                                             PrintableText(owner->second) + " (rename a file)"));
-                return false;
+        for (const ArrayPart& part : PartsOf(p.name, image))
+            for (const std::string& name : text.NamesOf(part.name)) {
+                const auto [owner, added] = owners.emplace(name, path);
+                if (!added) {
+                    Report(err,
+                           PlaceMessage(PrintableText(path),
+                                        "its array's name " + name + " is also taken by " +
+                                            PrintableText(owner->second) + " (rename a file)"));
+                    return false;
+                }
             }
-        }
-        if (!ReadPictureFor(path, *code.format, image, p.picture, p.facts, err))
+        if (!ReadPictureFor(path, format, image, p.picture, p.facts, err))
             return false;
         loaded.push_back(std::move(p));
     }
@@ -77,13 +103,15 @@ void AppendLittleEndian(std::uint32_t element, unsigned bits, std::string& out) 
         out += static_cast<char>(element >> 8 & 0xFFu);
 }
 
-// One picture's array: its values band by band, as the storage packs them, as text or bytes.
+// One picture's array: its values (or one bit plane of them) band by band, as the storage
+// packs them, as text or bytes.
 void WriteArray(const CodeOptions& code, const ImageOptions& image, const ImageText& text,
-                const LoadedPicture& p, const PictureArray& array, const ColorQuantiser& levels,
-                Chunks& out) {
+                const LoadedPicture& p, const ArrayPart& part, const PictureArray& array,
+                const ColorQuantiser& levels, Chunks& out) {
     const PixelFormat& format = *code.format;
     const unsigned width = p.picture.width, height = p.picture.height;
-    const PixelStorage storage(format, image.bitOrder, image.layout, width, height);
+    const PixelStorage storage(part.plane < 0 ? format : CodeFormat(1), image.bitOrder,
+                               image.layout, width, height);
     PictureEncoder encoder(p.picture, format, code.pixel, image.dither, levels);
     std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
     std::vector<std::uint32_t> elements(storage.BandElements());
@@ -95,6 +123,9 @@ void WriteArray(const CodeOptions& code, const ImageOptions& image, const ImageT
         const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
         for (unsigned r = 0; r < rows; ++r)
             encoder.NextRow(values.data() + std::size_t{r} * width);
+        if (part.plane >= 0)
+            for (std::uint32_t& v : values)
+                v = v >> part.plane & 1u;
         storage.PackBand(values.data(), rows, elements.data());
         lines.NewBand();
         for (std::uint32_t element : elements) {
@@ -114,11 +145,11 @@ void WriteArray(const CodeOptions& code, const ImageOptions& image, const ImageT
 }
 
 PictureArray ArrayOf(const PixelFormat& format, const ImageOptions& image, const LoadedPicture& p,
-                     const std::string& lvglFormat) {
-    const PixelStorage storage(format, image.bitOrder, image.layout, p.picture.width,
-                               p.picture.height);
+                     const ArrayPart& part, const std::string& lvglFormat) {
+    const PixelStorage storage(part.plane < 0 ? format : CodeFormat(1), image.bitOrder,
+                               image.layout, p.picture.width, p.picture.height);
     PictureArray a;
-    a.name = p.name;
+    a.name = part.name;
     a.width = p.picture.width;
     a.height = p.picture.height;
     a.elementBits = storage.ElementBits();
@@ -144,6 +175,17 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (problem != NameProblem::None)
             return "--name " + Quoted(image.name) + " " + DescribeNameProblem(problem);
     }
+    if (image.panel) {
+        const std::string panel = "--panel " + std::string(image.panel->name);
+        if (image.form == ImageForm::Lvgl)
+            return panel + " writes the driver's codes, which LVGL 9 cannot draw (its I1, I2 " +
+                   "and I4 take a palette of colours): take --as c, cpp, rust or bin";
+        if (code.pixel.swap || code.pixel.bgr)
+            return panel + " writes the driver's codes: --swap and --bgr go with a format";
+        if (image.layout == PixelLayout::Pages || image.bitOrder == BitOrder::Lsb)
+            return panel + " packs the codes as the driver takes them (rows, the leftmost " +
+                   "pixel in the top bits): --layout and --bit-order do not go with it";
+    }
     if (image.layout == PixelLayout::Pages && !(f.grey == 1))
         return "--layout pages puts 8 rows of 1-bit pixels in a byte; " + name +
                " pixels are not 1 bit (take grey1)";
@@ -165,7 +207,7 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
     if (header.check && output.empty())
         return "--check needs -o FILE, the file to compare";
-    if (image.form == ImageForm::Lvgl) {
+    if (image.form == ImageForm::Lvgl && !image.panel) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
             return "--as lvgl cannot take " + name + (code.pixel.bgr ? " --bgr" : "") +
@@ -175,8 +217,14 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
 }
 
 int RunImage(const std::vector<std::string>& pictures, const std::string& output,
-             const CodeOptions& code, const HeaderOptions& header, const ImageOptions& image,
+             const CodeOptions& given, const HeaderOptions& header, const ImageOptions& image,
              std::FILE* err) {
+    // A panel's codes are the values of a grey format of their width, packed as it packs them.
+    CodeOptions code = given;
+    if (image.panel) {
+        code.format = &CodeFormat(image.panel->bitsPerPixel);
+        code.pixel = PixelOptions();
+    }
     const PixelFormat& format = *code.format;
     std::string lvglFormat, whyNot;
     if (image.form == ImageForm::Lvgl)
@@ -186,23 +234,35 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
     const ImageText names(image.form, image.progmem, guard, {});
     std::vector<LoadedPicture> loaded;
-    if (!LoadPictures(pictures, code, image, names, loaded, err))
+    if (!LoadPictures(pictures, format, image, names, loaded, err))
         return 1;
-    std::vector<PictureArray> arrays;
+    std::vector<std::vector<ArrayPart>> parts;
+    std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
     for (const LoadedPicture& p : loaded) {
-        arrays.push_back(ArrayOf(format, image, p, lvglFormat));
-        const PixelStorage storage(format, image.bitOrder, image.layout, p.picture.width,
-                                   p.picture.height);
-        const std::string type = image.form == ImageForm::Rust
-                                     ? (arrays.back().elementBits == 16 ? "u16" : "u8")
-                                     : (arrays.back().elementBits == 16 ? "uint16_t" : "uint8_t");
-        legend.push_back(
-            {p.name, FileNameOf(p.path), &p.picture, p.facts, storage.Describe(p.name, type)});
+        parts.push_back(PartsOf(p.name, image));
+        arrays.emplace_back();
+        LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}};
+        for (const ArrayPart& part : parts.back()) {
+            const PictureArray a = ArrayOf(format, image, p, part, lvglFormat);
+            const PixelStorage storage(part.plane < 0 ? format : CodeFormat(1), image.bitOrder,
+                                       image.layout, p.picture.width, p.picture.height);
+            const std::string type = image.form == ImageForm::Rust
+                                         ? (a.elementBits == 16 ? "u16" : "u8")
+                                         : (a.elementBits == 16 ? "uint16_t" : "uint8_t");
+            l.storage.push_back(storage.Describe(part.name, type));
+            arrays.back().push_back(a);
+        }
+        legend.push_back(l);
     }
     const ImageText text(image.form, image.progmem, guard,
                          ImageLegend(code, image, legend, lvglFormat));
     const FormatLevels levels(format);
+    std::unique_ptr<InkQuantiser> inks;
+    if (image.panel)
+        inks = std::make_unique<InkQuantiser>(
+            PanelQuantiser(*image.panel, image.measuredInks, image.match));
+    const ColorQuantiser& quantiser = inks ? static_cast<const ColorQuantiser&>(*inks) : levels;
     const bool crlf = image.crlf && image.form != ImageForm::Binary;
     const OutputTarget target{output, crlf, header.check};
     return WriteOutput(
@@ -210,11 +270,13 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         [&](OutputSink& sink) {
             Chunks out(sink);
             out.Text() += text.Begin();
-            for (std::size_t i = 0; i < loaded.size(); ++i) {
-                if (i > 0)
-                    out.Text() += "\n";
-                WriteArray(code, image, text, loaded[i], arrays[i], levels, out);
-            }
+            for (std::size_t i = 0; i < loaded.size(); ++i)
+                for (std::size_t k = 0; k < parts[i].size(); ++k) {
+                    if ((i > 0 || k > 0) && image.form != ImageForm::Binary)
+                        out.Text() += "\n";
+                    WriteArray(code, image, text, loaded[i], parts[i][k], arrays[i][k], quantiser,
+                               out);
+                }
             out.Text() += text.End();
             out.Flush();
             return true;

@@ -13,35 +13,95 @@ std::string DitherLine(Dither dither) {
     return {};
 }
 
+std::string PictureLine(const LegendPicture& p) {
+    return p.name + ": " + CommentSafe(p.source) + ", " + std::to_string(p.picture->width) + " x " +
+           std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
+           (p.facts.moreFrames ? ", its first frame" : "") + ").";
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// "0x5", or a two-plane panel's "0b10": as the driver's sources write its codes.
+std::string CodeText(const PanelProfile& panel, unsigned code) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    if (panel.packing == InkPacking::Planes)
+        return std::string("0b") + kDigits[code >> 1 & 1u] + kDigits[code & 1u];
+    return std::string("0x") + kDigits[code & 0xFu];
+}
+
+// A panel's inks and codes, how each pixel found its ink, and what the planes hold.
+std::vector<std::string> PanelLines(const ImageOptions& image) {
+    const PanelProfile& panel = *image.panel;
+    std::string codes = "Inks and the codes " + std::string(panel.driver) + " takes for them:";
+    std::string colors = "Each pixel takes the ink nearest its colour by ";
+    for (const auto& w : kInkMatchWords)
+        if (w.match == image.match)
+            colors += std::string(w.help);
+    colors += image.measuredInks
+                  ? ", against the inks' measured colours (nominal where none is published):"
+                  : ", against the inks' nominal colours:";
+    for (unsigned i = 0; i < panel.inkCount; ++i) {
+        const Ink& ink = panel.inks[i];
+        codes += std::string(i == 0 ? " " : ", ") + std::string(ink.name) + " " +
+                 CodeText(panel, ink.code);
+        colors += std::string(i == 0 ? " " : ", ") + std::string(ink.name) + " " +
+                  HexColor(InkColor(ink, image.measuredInks));
+    }
+    colors += "; of equally near inks, the first listed.";
+    std::vector<std::string> lines = {codes + ".", colors};
+    if (panel.packing == InkPacking::Planes)
+        lines.push_back("Two planes, as the driver takes them: NAME_BW holds each code's bit 1 (0 "
+                        "black, 1 white), NAME_" +
+                        Upper(panel.inks[2].name) + " its bit 0 (0 " +
+                        std::string(panel.inks[2].name) + ", 1 none).");
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
                                      const std::vector<LegendPicture>& pictures,
                                      const std::string& lvglFormat) {
     const PixelFormat& f = *code.format;
-    std::vector<std::string> lines = {std::string(pictures.size() == 1 ? "Picture" : "Pictures") +
-                                      " for " + std::string(f.name) +
-                                      " displays, made by tintora-cli."};
+    const std::string what = pictures.size() == 1 ? "Picture" : "Pictures";
+    std::vector<std::string> lines;
+    if (image.panel)
+        lines.push_back(what + " for " + std::string(image.panel->name) + " e-paper panels (" +
+                        std::string(image.panel->title) + "), made by tintora-cli.");
+    else
+        lines.push_back(what + " for " + std::string(f.name) + " displays, made by tintora-cli.");
     bool sixteenBit = false;
     for (const LegendPicture& p : pictures) {
-        lines.push_back(p.name + ": " + CommentSafe(p.source) + ", " +
-                        std::to_string(p.picture->width) + " x " +
-                        std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
-                        (p.facts.moreFrames ? ", its first frame" : "") + ").");
+        lines.push_back(PictureLine(p));
         sixteenBit = sixteenBit || p.facts.sixteenBit;
     }
-    std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
-    if (PixelStorage::Packs(f))
-        pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
-    lines.insert(lines.end(), pixel.begin(), pixel.end());
+    if (image.panel) {
+        const std::vector<std::string> panel = PanelLines(image);
+        lines.insert(lines.end(), panel.begin(), panel.end());
+    } else {
+        std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
+        if (PixelStorage::Packs(f))
+            pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
+        lines.insert(lines.end(), pixel.begin(), pixel.end());
+    }
     for (const LegendPicture& p : pictures)
-        lines.push_back("Storage of " + p.storage);
+        for (const std::string& storage : p.storage)
+            lines.push_back("Storage of " + storage);
     if (!lvglFormat.empty())
         lines.push_back("LVGL colour format: " + lvglFormat + ".");
-    lines.push_back(DitherLine(image.dither));
+    lines.push_back(image.panel && image.dither == Dither::None ? "Dithering: none."
+                                                                : DitherLine(image.dither));
     if (image.dither != Dither::None)
-        lines.push_back("With dithering the colours go to the nearest level the display shows; "
-                        "the rule scales alpha only.");
+        lines.push_back(image.panel ? "With dithering the error of each pixel's ink, against the "
+                                      "colour it is matched by, spreads to its neighbours."
+                                    : "With dithering the colours go to the nearest level the "
+                                      "display shows; the rule scales alpha only.");
     if (image.background)
         lines.push_back("Transparent pixels: laid over " + HexColor(image.backgroundColor) +
                         " (--background), (v * a + bg * (255 - a)) / 255 rounded.");

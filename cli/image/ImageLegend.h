@@ -13,7 +13,7 @@ struct LegendPicture {
     std::string source; // the file's name
     const Picture* picture;
     PictureFacts facts;
-    std::string storage; // PixelStorage::Describe's sentence
+    std::vector<std::string> storage; // PixelStorage::Describe's sentence for each array
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format

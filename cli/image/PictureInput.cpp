@@ -12,6 +12,12 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
         return false;
     }
     if (format.alpha == 0 && HasTransparency(picture)) {
+        if (!image.background && image.panel) {
+            Report(err, PlaceMessage(PrintableText(path),
+                                     "has transparent pixels, which a panel's inks cannot show: "
+                                     "give --background COLOUR to lay them over"));
+            return false;
+        }
         if (!image.background) {
             Report(err, PlaceMessage(PrintableText(path),
                                      "has transparent pixels, which " + std::string(format.name) +

@@ -1,5 +1,7 @@
 // panels, and the e-paper panels in image and header, as a user runs them.
+#include "PngBytes.h"
 #include "RunCli.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,92 @@ TEST(CliPanels, ListsEachPanelWithItsInksAndTakesNoOperands) {
     EXPECT_EQ(operand.out, "");
     EXPECT_NE(operand.err.find("panels takes no operands, not 'acep7'"), std::string::npos)
         << operand.err;
+}
+
+std::string Pixels(std::initializer_list<unsigned> rgba) {
+    std::string bytes;
+    for (unsigned v : rgba)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+class CliPanelImage : public testing::Test {
+protected:
+    // Black, white, red, then a transparent pixel in a second picture.
+    CliPanelImage() {
+        WriteBytes(picture,
+                   RgbaPng(3, 1, Pixels({0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255})));
+        WriteBytes(seeThrough, RgbaPng(1, 1, Pixels({255, 0, 0, 0})));
+    }
+
+    ScratchDir dir;
+    std::string picture = dir.File("inks.png");
+    std::string seeThrough = dir.File("clear.png");
+    std::string output = dir.File("inks.h");
+};
+
+TEST_F(CliPanelImage, TwoPlanesAsTheDriverTakesThem) {
+    // Black/white plane: black 0, white 1, red 1 -> 011 in the top bits; red plane: 110.
+    const CliResult bin = RunCli({"image", picture, "--panel", "bwr", "--as", "bin"});
+    ASSERT_EQ(bin.status, 0) << bin.err;
+    EXPECT_EQ(bin.out, std::string("\x60\xC0"));
+
+    const CliResult c = RunCli({"image", picture, "--panel", "bwr"});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(c.out.find("static const uint8_t INKS_BW[1] = {\n    0x60,\n};\n\n"
+                         "#define INKS_RED_WIDTH 3\n#define INKS_RED_HEIGHT 1\n"
+                         "static const uint8_t INKS_RED[1] = {\n    0xC0,\n};\n"),
+              std::string::npos)
+        << c.out;
+    EXPECT_NE(c.out.find(" * Picture for bwr e-paper panels"), std::string::npos) << c.out;
+}
+
+TEST_F(CliPanelImage, PackedCodesOfFourAndSevenColours) {
+    // bwyr: black 0, white 1, red 3 at 2 bits, the leftmost in bits 7-6.
+    const CliResult four = RunCli({"image", picture, "--panel", "bwyr", "--as", "bin"});
+    ASSERT_EQ(four.status, 0) << four.err;
+    EXPECT_EQ(four.out, std::string(1, '\x1C'));
+    // acep7 by nominal colours: black 0, white 1, red 4, the leftmost in the high nibble.
+    const CliResult seven =
+        RunCli({"image", picture, "--panel", "acep7", "--inks", "nominal", "--as", "bin"});
+    ASSERT_EQ(seven.status, 0) << seven.err;
+    EXPECT_EQ(seven.out, std::string("\x01\x40", 2));
+}
+
+TEST_F(CliPanelImage, WhatAPanelCannotTakeIsAUsageError) {
+    const struct {
+        Args args;
+        const char* message;
+    } cases[] = {
+        {{"--panel", "acep"}, "--panel takes bw, bwr, bwy, bwyr, acep7 or spectra6, not 'acep'"},
+        {{"--panel", "acep7", "--as", "lvgl"}, "LVGL 9 cannot draw"},
+        {{"--panel", "bwr", "--swap"}, "--swap and --bgr go with a format"},
+        {{"--panel", "bw", "--layout", "pages"}, "--layout and --bit-order do not go with it"},
+        {{"--panel", "bw", "--bit-order", "lsb"}, "--layout and --bit-order do not go with it"},
+        {{"--panel", "bw", "--match", "lab"}, "--match takes ciede2000 or rgb, not 'lab'"},
+        {{"--panel", "bw", "--inks", "real"}, "--inks takes measured or nominal, not 'real'"},
+    };
+    for (const auto& c : cases) {
+        Args args = {"image", picture, "-o", output};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_THROW(ReadBytes(output), std::exception) << c.message;
+    }
+}
+
+TEST_F(CliPanelImage, TransparentPixelsNeedABackground) {
+    const CliResult r = RunCli({"image", seeThrough, "--panel", "acep7", "-o", output});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("clear.png: has transparent pixels, which a panel's inks cannot show"),
+              std::string::npos)
+        << r.err;
+    EXPECT_THROW(ReadBytes(output), std::exception);
+    const CliResult laid =
+        RunCli({"image", seeThrough, "--panel", "acep7", "--background", "#FFFFFF", "--as", "bin"});
+    ASSERT_EQ(laid.status, 0) << laid.err;
+    EXPECT_EQ(laid.out, std::string(1, '\x10')); // white, the right nibble padding
 }
 
 } // namespace
