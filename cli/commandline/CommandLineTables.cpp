@@ -238,21 +238,21 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
 bool SetPanel(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("panel", PanelWords, value, i, error))
-        line.image.panel = &PanelProfiles()[i];
+        line.image.panel = line.header.panel = &PanelProfiles()[i];
     return error.empty();
 }
 
 bool SetMatch(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("match", MatchWords, value, i, error))
-        line.image.match = kInkMatchWords[i].match;
+        line.image.match = line.header.match = kInkMatchWords[i].match;
     return error.empty();
 }
 
 bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("inks", InkColorWords, value, i, error))
-        line.image.measuredInks = kInkColorWords[i].measured;
+        line.image.measuredInks = line.header.measuredInks = kInkColorWords[i].measured;
     return error.empty();
 }
 
@@ -333,9 +333,9 @@ const Option kOptions[] = {
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"panel", 0, Value::Required, "PANEL", PanelWords, false, false, false, SetPanel,
-     "image, preview: the e-paper panel's ink codes\ninstead of a format's values, from the "
-     "list of\n'tintora-cli panels'",
-     "image, preview: an e-paper panel's ink codes"},
+     "header, image, preview: the e-paper panel's ink\ncodes instead of a format's values, "
+     "from the list\nof 'tintora-cli panels'",
+     "header, image, preview: an e-paper panel's ink codes"},
     {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
      "with --panel: the nearest ink by CIEDE2000\n(default) or plain RGB distance", nullptr},
     {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
@@ -365,14 +365,14 @@ int RunPreviewOf(const CommandLine& l) {
     const std::string& input = l.operands[0];
     if (IsPictureFile(input))
         return RunPicturePreview(input, l.output, l.code, l.image, stderr);
-    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background ||
-        l.image.panel) {
-        Report(stderr, ProgramMessage("--scale, --dither, --background and --panel go with a "
-                                      "picture, and " +
+    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background) {
+        Report(stderr, ProgramMessage("--scale, --dither and --background go with a picture, "
+                                      "and " +
                                       PrintableText(input) + " is none"));
         return 2;
     }
-    return RunPreview(input, l.output, l.code, stderr);
+    return RunPreview(input, l.output, l.code, {l.image.panel, l.image.match, l.image.measuredInks},
+                      stderr);
 }
 
 const Command kCommands[] = {
@@ -383,7 +383,9 @@ const Command kCommands[] = {
      "print the colour a CODE (0xHHHH) shows as, and its fields", nullptr,
      [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
     {"header", "PALETTE", Operands::One, true,
-     "format rule swap bgr decimal output style prefix guard comment eol sanitize check", true,
+     "format rule swap bgr decimal output style prefix guard comment eol sanitize check panel "
+     "match inks",
+     true,
      "write a header of the palette's colours; PALETTE '-' reads standard input. Palettes: "
      "{palette forms}",
      [](const CommandLine& l) { return HeaderOptionsError(l.header, l.code, l.output); },

@@ -9,6 +9,7 @@
 #include "image/PictureEncoder.h"
 #include "image/PictureInput.h"
 #include "image/PictureNames.h"
+#include "inks/InkLegend.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
 #include "support/InputFile.h"
@@ -33,20 +34,12 @@ struct ArrayPart {
     int plane = -1; // -1: the whole values
 };
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 // A two-plane panel's picture is two arrays, as its driver takes them: the black/white plane
 // (the code's bit 1), then the colour plane (bit 0), named after the colour's ink.
 std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& image) {
     if (!image.panel || image.panel->packing != InkPacking::Planes)
         return {{name, -1}};
-    return {{name + "_BW", 1}, {name + "_" + Upper(image.panel->inks[2].name), 0}};
+    return {{name + "_BW", 1}, {ColorPlaneName(*image.panel, name), 0}};
 }
 
 // Reads, names and checks every picture before anything is written; false after the message.

@@ -3,6 +3,7 @@
 #include "color/ColorText.h"
 #include "color/PixelLegend.h"
 #include "header/HeaderLegend.h"
+#include "inks/InkLegend.h"
 
 namespace {
 
@@ -17,50 +18,6 @@ std::string PictureLine(const LegendPicture& p) {
     return p.name + ": " + CommentSafe(p.source) + ", " + std::to_string(p.picture->width) + " x " +
            std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
            (p.facts.moreFrames ? ", its first frame" : "") + ").";
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-// "0x5", or a two-plane panel's "0b10": as the driver's sources write its codes.
-std::string CodeText(const PanelProfile& panel, unsigned code) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    if (panel.packing == InkPacking::Planes)
-        return std::string("0b") + kDigits[code >> 1 & 1u] + kDigits[code & 1u];
-    return std::string("0x") + kDigits[code & 0xFu];
-}
-
-// A panel's inks and codes, how each pixel found its ink, and what the planes hold.
-std::vector<std::string> PanelLines(const ImageOptions& image) {
-    const PanelProfile& panel = *image.panel;
-    std::string codes = "Inks and the codes " + std::string(panel.driver) + " takes for them:";
-    std::string colors = "Each pixel takes the ink nearest its colour by ";
-    for (const auto& w : kInkMatchWords)
-        if (w.match == image.match)
-            colors += std::string(w.help);
-    colors += image.measuredInks
-                  ? ", against the inks' measured colours (nominal where none is published):"
-                  : ", against the inks' nominal colours:";
-    for (unsigned i = 0; i < panel.inkCount; ++i) {
-        const Ink& ink = panel.inks[i];
-        codes += std::string(i == 0 ? " " : ", ") + std::string(ink.name) + " " +
-                 CodeText(panel, ink.code);
-        colors += std::string(i == 0 ? " " : ", ") + std::string(ink.name) + " " +
-                  HexColor(InkColor(ink, image.measuredInks));
-    }
-    colors += "; of equally near inks, the first listed.";
-    std::vector<std::string> lines = {codes + ".", colors};
-    if (panel.packing == InkPacking::Planes)
-        lines.push_back("Two planes, as the driver takes them: NAME_BW holds each code's bit 1 (0 "
-                        "black, 1 white), NAME_" +
-                        Upper(panel.inks[2].name) + " its bit 0 (0 " +
-                        std::string(panel.inks[2].name) + ", 1 none).");
-    return lines;
 }
 
 } // namespace
@@ -82,7 +39,8 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
         sixteenBit = sixteenBit || p.facts.sixteenBit;
     }
     if (image.panel) {
-        const std::vector<std::string> panel = PanelLines(image);
+        const std::vector<std::string> panel =
+            InkLegend(*image.panel, image.match, image.measuredInks, true);
         lines.insert(lines.end(), panel.begin(), panel.end());
     } else {
         std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 InkQuantiser::InkQuantiser(std::vector<Rgb888> colors, std::vector<std::uint32_t> codes,
                            InkMatch match)
@@ -33,8 +32,4 @@ InkQuantiser PanelQuantiser(const PanelProfile& panel, bool measured, InkMatch m
         codes.push_back(panel.inks[i].code);
     }
     return InkQuantiser(std::move(colors), std::move(codes), match);
-}
-
-const PixelFormat& CodeFormat(unsigned bits) {
-    return *FindPixelFormat("grey" + std::to_string(bits));
 }

@@ -28,7 +28,3 @@ private:
 
 // A panel's inks as dithering asks for them: their colours as measured or nominal, their codes.
 InkQuantiser PanelQuantiser(const PanelProfile& panel, bool measured, InkMatch match);
-
-// The grey format of as many bits as a code (1, 2, 4 or 8): its values are the codes, and
-// PixelStorage packs them as the drivers take them (the leftmost pixel in the top bits).
-const PixelFormat& CodeFormat(unsigned bits);

@@ -82,3 +82,14 @@ const PanelProfile* FindPanelProfile(std::string_view name) {
 Rgb888 InkColor(const Ink& ink, bool measured) {
     return measured && ink.measuredKnown ? ink.measured : ink.nominal;
 }
+
+const PixelFormat& CodeFormat(unsigned bits) {
+    return *FindPixelFormat("grey" + std::to_string(bits));
+}
+
+std::string CodeText(const PanelProfile& panel, unsigned code) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    if (panel.packing == InkPacking::Planes)
+        return std::string("0b") + kDigits[code >> 1 & 1u] + kDigits[code & 1u];
+    return std::string("0x") + kDigits[code & 0xFu];
+}

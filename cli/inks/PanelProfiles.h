@@ -1,8 +1,10 @@
 #pragma once
 
+#include "PixelFormat.h"
 #include "Rgb888.h"
 #include "support/Table.h"
 
+#include <string>
 #include <string_view>
 
 // One ink of a panel.
@@ -39,3 +41,10 @@ const PanelProfile* FindPanelProfile(std::string_view name);
 
 // The colour an ink is matched and shown by: measured where known and asked for, else nominal.
 Rgb888 InkColor(const Ink& ink, bool measured);
+
+// The grey format of as many bits as a panel's code (1, 2 or 4; 8 for an index): its values
+// are the codes, packed as the drivers take them (the leftmost pixel in the top bits).
+const PixelFormat& CodeFormat(unsigned bits);
+
+// "0x5", or a two-plane panel's "0b10": as the driver's sources write its codes.
+std::string CodeText(const PanelProfile& panel, unsigned code);

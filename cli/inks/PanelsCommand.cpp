@@ -5,18 +5,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// As the driver's sources write it: the two planes' bits, or a hex digit.
-std::string CodeText(const PanelProfile& panel, unsigned code) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    if (panel.packing == InkPacking::Planes)
-        return std::string("0b") + kDigits[code >> 1 & 1u] + kDigits[code & 1u];
-    return std::string("0x") + kDigits[code & 0xFu];
-}
-
-} // namespace
-
 std::string PanelsText(bool swatches) {
     std::string text;
     for (const PanelProfile& p : PanelProfiles()) {

@@ -126,4 +126,71 @@ TEST_F(CliPanelImage, TransparentPixelsNeedABackground) {
     EXPECT_EQ(laid.out, std::string(1, '\x10')); // white, the right nibble padding
 }
 
+class CliPanelHeader : public testing::Test {
+protected:
+    CliPanelHeader() {
+        WriteBytes(palette, "GIMP Palette\nName: inks\n#\n"
+                            "250 5 5\tAlmostRed\n"
+                            "0 0 120\tNavy\n"
+                            "10 10 10\tInk\n"
+                            "200 0 20\tCrimson\n");
+    }
+
+    ScratchDir dir;
+    std::string palette = dir.File("inks.gpl");
+    std::string output = dir.File("inks.h");
+};
+
+TEST_F(CliPanelHeader, EachColourAsItsNearestInksCodeWarningOfNamesOnOneInk) {
+    // By RGB distance to the nominal inks: red, black (navy is nearer black than blue), black,
+    // red.
+    const CliResult rgb = RunCli({"header", palette, "--panel", "acep7", "--match", "rgb", "--inks",
+                                  "nominal", "--eol", "lf"});
+    ASSERT_EQ(rgb.status, 0) << rgb.err;
+    EXPECT_NE(rgb.out.find("#define AlmostRed  0x04\n#define Navy  0x00\n#define Ink  0x00\n"
+                           "#define Crimson  0x04\n"),
+              std::string::npos)
+        << rgb.out;
+    EXPECT_NE(rgb.out.find(" * Ink codes of inks.gpl's colours for acep7 e-paper panels"),
+              std::string::npos)
+        << rgb.out;
+    EXPECT_NE(rgb.err.find("inks.gpl:6: warning: 'Ink' and 'Navy' (line 5) are different colours "
+                           "on one ink, black 0x0"),
+              std::string::npos)
+        << rgb.err;
+    EXPECT_NE(rgb.err.find("inks.gpl:7: warning: 'Crimson' and 'AlmostRed' (line 4) are different "
+                           "colours on one ink, red 0x4"),
+              std::string::npos)
+        << rgb.err;
+    // To the eye navy is nearer the blue ink.
+    const CliResult eye = RunCli({"header", palette, "--panel", "acep7", "--inks", "nominal"});
+    ASSERT_EQ(eye.status, 0) << eye.err;
+    EXPECT_NE(eye.out.find("#define Navy  0x03"), std::string::npos) << eye.out;
+    // Two planes: the code's two bits.
+    const CliResult planes =
+        RunCli({"header", palette, "--panel", "bwr", "--style", "enum", "--eol", "lf"});
+    ASSERT_EQ(planes.status, 0) << planes.err;
+    EXPECT_NE(planes.out.find("    AlmostRed = 0x02,\n    Navy = 0x01,\n    Ink = 0x01,\n"
+                              "    Crimson = 0x02,\n"),
+              std::string::npos)
+        << planes.out;
+}
+
+TEST_F(CliPanelHeader, AStyleOfColoursDoesNotGoWithAPanel) {
+    const CliResult r =
+        RunCli({"header", palette, "--panel", "acep7", "--style", "lvgl", "-o", output});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--style lvgl declares the colour a code shows"), std::string::npos)
+        << r.err;
+    EXPECT_THROW(ReadBytes(output), std::exception);
+}
+
+TEST_F(CliPanelHeader, PreviewShowsEachColourBesideItsInkAsThePanelShowsIt) {
+    const CliResult r = RunCli({"preview", palette, "--panel", "acep7", "--inks", "nominal"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Matched by the nominal colours, shown by the measured ones: red's #9C484B.
+    EXPECT_NE(r.out.find("red 0x4 #FA0505 shows as #9C484B"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("blue 0x3 #000078 shows as #3D3B5E"), std::string::npos) << r.out;
+}
+
 } // namespace
