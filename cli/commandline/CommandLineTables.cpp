@@ -256,6 +256,13 @@ bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
+bool SetPalette(const std::string& value, CommandLine& line, std::string& error) {
+    if (value.empty())
+        error = "--palette needs a FILE";
+    line.image.palette = value;
+    return error.empty();
+}
+
 bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("color", ColorWords, value, i, error))
@@ -337,10 +344,16 @@ const Option kOptions[] = {
      "from the list\nof 'tintora-cli panels'",
      "header, image, preview: an e-paper panel's ink codes"},
     {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
-     "with --panel: the nearest ink by CIEDE2000\n(default) or plain RGB distance", nullptr},
+     "with --panel or --palette: the nearest ink or\ncolour by CIEDE2000 (default) or plain RGB "
+     "distance",
+     nullptr},
     {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
      "with --panel: match against the inks' measured\ncolours (default, where published) or "
      "nominal ones",
+     nullptr},
+    {"palette", 0, Value::Required, "FILE", nullptr, false, false, false, SetPalette,
+     "image: indices into the colours of FILE (any\npalette header reads, up to 256), packed at "
+     "1, 2,\n4 or 8 bits, after the palette in the format",
      nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
@@ -400,7 +413,7 @@ const Command kCommands[] = {
      nullptr, RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks",
+     "progmem panel match inks palette",
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
