@@ -246,6 +246,7 @@ bool SetMatch(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("match", MatchWords, value, i, error))
         line.image.match = line.header.match = kInkMatchWords[i].match;
+    line.image.matchGiven = line.header.matchGiven = true;
     return error.empty();
 }
 
@@ -253,6 +254,7 @@ bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("inks", InkColorWords, value, i, error))
         line.image.measuredInks = line.header.measuredInks = kInkColorWords[i].measured;
+    line.image.inksGiven = line.header.inksGiven = true;
     return error.empty();
 }
 

@@ -110,6 +110,9 @@ std::string HeaderOptionsError(const HeaderOptions& h, const CodeOptions& code,
         return "--guard needs a NAME (--guard=NAME) when the header goes to standard output";
     if (h.check && output.empty())
         return "--check needs -o FILE, the header to compare";
+    if ((h.matchGiven || h.inksGiven) && !h.panel)
+        return std::string(h.matchGiven ? "--match" : "--inks") +
+               " goes with --panel: it picks a panel's ink for each colour";
     if (h.panel && style.value != HeaderValue::Code)
         return "--style " + std::string(style.word) + " declares the colour a code shows, " +
                "and --panel writes the inks' codes: take a style of codes";

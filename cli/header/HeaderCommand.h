@@ -22,6 +22,7 @@ struct HeaderOptions {
     const PanelProfile* panel = nullptr; // --panel: each colour's nearest ink's code
     InkMatch match = InkMatch::Ciede2000;
     bool measuredInks = true;
+    bool matchGiven = false, inksGiven = false;
 };
 
 // What the options cannot take together, as a usage error; empty when nothing. output: -o's

@@ -268,6 +268,11 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
             return panel + " packs the codes as the driver takes them (rows, the leftmost " +
                    "pixel in the top bits): --layout and --bit-order do not go with it";
     }
+    if (image.matchGiven && !image.panel && !Indexed(image))
+        return "--match picks the nearest ink or palette colour: it goes with --panel or "
+               "--palette";
+    if (image.inksGiven && !image.panel)
+        return "--inks picks the colours of a panel's inks: it goes with --panel";
     if (Indexed(image)) {
         const std::string from = image.palette.empty() ? "--colors" : "--palette";
         if (image.panel)

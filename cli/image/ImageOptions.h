@@ -26,6 +26,7 @@ struct ImageOptions {
     const PanelProfile* panel = nullptr;  // --panel: the panel's ink codes instead of a format
     InkMatch match = InkMatch::Ciede2000; // --match
     bool measuredInks = true;             // --inks: measured colours where known, or nominal
-    std::string palette;                  // --palette FILE: indices into its colours
-    unsigned colors = 0;                  // --colors N: indices into N colours chosen (0: none)
+    bool matchGiven = false, inksGiven = false;
+    std::string palette; // --palette FILE: indices into its colours
+    unsigned colors = 0; // --colors N: indices into N colours chosen (0: none)
 };

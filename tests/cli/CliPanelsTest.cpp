@@ -113,6 +113,27 @@ TEST_F(CliPanelImage, WhatAPanelCannotTakeIsAUsageError) {
     }
 }
 
+TEST_F(CliPanelImage, MatchAndInksWithoutAPanelAreAUsageError) {
+    const struct {
+        Args args;
+        const char* message;
+    } cases[] = {
+        {{"image", picture, "--match", "rgb"}, "--match picks the nearest ink or palette colour"},
+        {{"image", picture, "--inks", "nominal"}, "--inks picks the colours of a panel's inks"},
+        {{"header", dir.File("p.gpl"), "--match", "rgb"}, "--match goes with --panel"},
+        {{"header", dir.File("p.gpl"), "--inks", "nominal"}, "--inks goes with --panel"},
+    };
+    WriteBytes(dir.File("p.gpl"), "GIMP Palette\n0 0 0 Black\n");
+    for (const auto& c : cases) {
+        Args args = c.args;
+        args.insert(args.end(), {"-o", output});
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_THROW(ReadBytes(output), std::exception) << c.message;
+    }
+}
+
 TEST_F(CliPanelImage, TransparentPixelsNeedABackground) {
     const CliResult r = RunCli({"image", seeThrough, "--panel", "acep7", "-o", output});
     EXPECT_EQ(r.status, 1);
