@@ -340,7 +340,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         values.push_back(ValuesOf(code, image, p));
         parts.push_back(PartsOf(p.name, image));
         arrays.emplace_back();
-        LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size()};
+        LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, image, p, part, lvglFormat);
             const std::string type = image.form == ImageForm::Rust
