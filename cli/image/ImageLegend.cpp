@@ -26,12 +26,17 @@ std::string PictureLine(const LegendPicture& p) {
 std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions& image,
                                     const std::vector<LegendPicture>& pictures) {
     std::vector<std::string> lines;
-    for (const LegendPicture& p : pictures)
-        lines.push_back(p.name + "_PALETTE: " + std::to_string(p.colors) + " colours " +
-                        (image.palette.empty() ? "chosen for the picture (--colors " +
-                                                     std::to_string(image.colors) + ")"
-                                               : "of " + CommentSafe(FileNameOf(image.palette))) +
-                        "; " + p.name + " holds an index into them a pixel.");
+    for (const LegendPicture& p : pictures) {
+        const std::string colors =
+            std::to_string(p.colors) + " colours " +
+            (image.palette.empty()
+                 ? "chosen for the picture (--colors " + std::to_string(image.colors) + ")"
+                 : "of " + CommentSafe(FileNameOf(image.palette)));
+        lines.push_back(image.form == ImageForm::Lvgl
+                            ? p.name + ": " + colors + " as its palette, then an index a pixel."
+                            : p.name + "_PALETTE: " + colors + "; " + p.name +
+                                  " holds an index into them a pixel.");
+    }
     std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
     lines.insert(lines.end(), pixel.begin(), pixel.end());
     for (const auto& w : kInkMatchWords)

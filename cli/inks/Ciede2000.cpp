@@ -6,6 +6,10 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// cos and sin of 30, 6 and 63 degrees.
+constexpr double kCos30 = 0.86602540378443864676, kSin30 = 0.5;
+constexpr double kCos6 = 0.99452189536827333692, kSin6 = 0.10452846326765347140;
+constexpr double kCos63 = 0.45399049973954679156, kSin63 = 0.89100652418836786236;
 
 double Linear(double channel) {
     const double c = channel / 255.0;
@@ -50,11 +54,13 @@ Lab LabOf(double r, double g, double b) {
 }
 
 double Ciede2000(const Lab& one, const Lab& other) {
-    const double c1 = std::hypot(one.a, one.b), c2 = std::hypot(other.a, other.b);
+    const double c1 = std::sqrt(one.a * one.a + one.b * one.b);
+    const double c2 = std::sqrt(other.a * other.a + other.b * other.b);
     const double cMean7 = Pow7((c1 + c2) / 2.0);
     const double g = 0.5 * (1.0 - std::sqrt(cMean7 / (cMean7 + 6103515625.0))); // 25^7
     const double a1 = one.a * (1.0 + g), a2 = other.a * (1.0 + g);
-    const double cp1 = std::hypot(a1, one.b), cp2 = std::hypot(a2, other.b);
+    const double cp1 = std::sqrt(a1 * a1 + one.b * one.b);
+    const double cp2 = std::sqrt(a2 * a2 + other.b * other.b);
     const double h1 = Hue(one.b, a1), h2 = Hue(other.b, a2);
 
     const double dL = other.L - one.L;
@@ -77,10 +83,16 @@ double Ciede2000(const Lab& one, const Lab& other) {
             hMean += hMean < 360 ? 360 : -360;
         hMean /= 2.0;
     }
-    const double t = 1.0 - 0.17 * std::cos(Radians(hMean - 30)) +
-                     0.24 * std::cos(Radians(2 * hMean)) + 0.32 * std::cos(Radians(3 * hMean + 6)) -
-                     0.20 * std::cos(Radians(4 * hMean - 63));
-    const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2));
+    // The four cosines of T from one sine and cosine of the mean hue: the difference is
+    // computed for every ink of every pixel.
+    const double cos1 = std::cos(Radians(hMean)), sin1 = std::sin(Radians(hMean));
+    const double cos2 = 2 * cos1 * cos1 - 1, sin2 = 2 * sin1 * cos1;
+    const double cos3 = cos1 * (2 * cos2 - 1), sin3 = sin1 * (2 * cos2 + 1);
+    const double cos4 = 2 * cos2 * cos2 - 1, sin4 = 2 * sin2 * cos2;
+    const double t = 1.0 - 0.17 * (cos1 * kCos30 + sin1 * kSin30) + 0.24 * cos2 +
+                     0.32 * (cos3 * kCos6 - sin3 * kSin6) - 0.20 * (cos4 * kCos63 + sin4 * kSin63);
+    const double over = (hMean - 275.0) / 25.0;
+    const double dTheta = 30.0 * std::exp(-over * over);
     const double cpMean7 = Pow7(cpMean);
     const double rc = 2.0 * std::sqrt(cpMean7 / (cpMean7 + 6103515625.0));
     const double l50 = (lMean - 50.0) * (lMean - 50.0);
