@@ -101,44 +101,56 @@ std::uint64_t DeltaE(const Lab& x, const Lab& y) {
 
 // --- The picture's colours, and boxes of them.
 
-// A distinct colour of the picture and how many pixels have it.
+// A colour the search works on, a distinct colour of the picture or a cell of them, and how
+// many pixels it stands for.
 struct Point {
     Color c;
     Lab lab;
     std::uint32_t count;
 };
 
-std::vector<Point> DistinctColors(const Picture& picture) {
+// The picture's distinct colours as 0xRRGGBB in order, and how many pixels have each. The
+// colours take the place of the pixels' own copy, sorted: 4 bytes a pixel at most.
+struct Histogram {
+    std::vector<std::uint32_t> colors, counts;
+};
+
+Histogram HistogramOf(const Picture& picture) {
     const std::size_t pixels = std::size_t{picture.width} * picture.height;
-    std::vector<std::uint32_t> keys(pixels);
+    Histogram h;
+    h.colors.resize(pixels);
     for (std::size_t i = 0; i < pixels; ++i) {
         const std::uint8_t* p = picture.rgba.data() + i * 4;
-        keys[i] = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+        h.colors[i] = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
     }
-    std::sort(keys.begin(), keys.end());
-    std::vector<Point> points;
+    std::sort(h.colors.begin(), h.colors.end());
+    std::size_t distinct = 0;
     for (std::size_t i = 0; i < pixels;) {
         std::size_t j = i;
-        while (j < pixels && keys[j] == keys[i])
+        while (j < pixels && h.colors[j] == h.colors[i])
             ++j;
-        const std::uint32_t k = keys[i];
-        const Color c = {static_cast<int>(k >> 16), static_cast<int>(k >> 8 & 0xFF),
-                         static_cast<int>(k & 0xFF)};
-        points.push_back({c, LabOf(c), static_cast<std::uint32_t>(j - i)});
+        h.colors[distinct++] = h.colors[i];
+        h.counts.push_back(static_cast<std::uint32_t>(j - i));
         i = j;
     }
-    return points;
+    h.colors.resize(distinct);
+    return h;
 }
 
-// The mean colour of some points, rounded.
+Color ColorOf(std::uint32_t rgb) {
+    return {static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8 & 0xFF),
+            static_cast<int>(rgb & 0xFF)};
+}
+
+// The mean colour of some pixels, rounded.
 struct RgbMean {
     std::uint64_t count = 0;
     std::array<std::uint64_t, 3> sum{};
 
-    void Add(const Point& p) {
-        count += p.count;
+    void Add(const Color& c, std::uint32_t n) {
+        count += n;
         for (int k = 0; k < 3; ++k)
-            sum[k] += std::uint64_t{p.count} * p.c[k];
+            sum[k] += std::uint64_t{n} * c[k];
     }
     Color Mean() const {
         Color mean;
@@ -148,34 +160,42 @@ struct RgbMean {
     }
 };
 
-// A photo may hold a million distinct colours. Past kMaxPoints they are merged into cells of
-// 2 x 2 x 2 values, then 4 x 4 x 4 and so on until few enough, each cell standing at the
-// mean colour of its pixels: the search stays quick, and the mapping afterwards is exact all
-// the same.
-std::vector<Point> Merged(std::vector<Point> points) {
-    for (int shift = 1; points.size() > kMaxPoints; ++shift) {
+// The points the search works on: the distinct colours, or, past kMaxPoints (a photo may hold
+// a million), cells of 2 x 2 x 2 values, then 4 x 4 x 4 and so on until few enough, each cell
+// standing at the mean colour of its pixels. The search stays quick, and the mapping
+// afterwards is exact all the same.
+std::vector<Point> PointsOf(const Histogram& h) {
+    std::vector<Point> points;
+    if (h.colors.size() <= kMaxPoints) {
+        for (std::size_t i = 0; i < h.colors.size(); ++i) {
+            const Color c = ColorOf(h.colors[i]);
+            points.push_back({c, LabOf(c), h.counts[i]});
+        }
+        return points;
+    }
+    for (int shift = 1;; ++shift) {
         const int bits = 8 - shift;
-        const auto cellOf = [&](const Color& c) {
-            return std::size_t(c[0] >> shift) << (2 * bits) | std::size_t(c[1] >> shift) << bits |
-                   std::size_t(c[2] >> shift);
+        const auto cellOf = [&](std::uint32_t rgb) {
+            return std::size_t{rgb >> (16 + shift)} << (2 * bits) |
+                   std::size_t{(rgb >> (8 + shift)) & ((1u << bits) - 1)} << bits |
+                   std::size_t{(rgb & 0xFF) >> shift};
         };
         std::vector<std::uint32_t> slot(std::size_t{1} << (3 * bits)); // 1 + the cell's place
         std::uint32_t cells = 0;
-        for (const Point& p : points)
-            if (slot[cellOf(p.c)] == 0)
-                slot[cellOf(p.c)] = ++cells;
+        for (std::uint32_t rgb : h.colors)
+            if (slot[cellOf(rgb)] == 0)
+                slot[cellOf(rgb)] = ++cells;
         if (cells > kMaxPoints)
             continue;
         std::vector<RgbMean> means(cells);
-        for (const Point& p : points)
-            means[slot[cellOf(p.c)] - 1].Add(p);
-        points.clear();
+        for (std::size_t i = 0; i < h.colors.size(); ++i)
+            means[slot[cellOf(h.colors[i])] - 1].Add(ColorOf(h.colors[i]), h.counts[i]);
         for (const RgbMean& m : means) {
             const Color c = m.Mean();
             points.push_back({c, LabOf(c), static_cast<std::uint32_t>(m.count)});
         }
+        return points;
     }
-    return points;
 }
 
 // Sums over some points of their CIELAB values. With at most 2^24 pixels and |L, a, b| under
@@ -283,7 +303,7 @@ std::vector<Color> SplitBoxes(std::vector<Point>& points, unsigned colors,
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         RgbMean mean;
         for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) {
-            mean.Add(points[i]);
+            mean.Add(points[i].c, points[i].count);
             home[i] = static_cast<std::uint16_t>(b);
         }
         means.push_back(mean.Mean());
@@ -361,7 +381,7 @@ struct Group {
     void Add(const Point& p) {
         labs.push_back(p.lab);
         counts.push_back(p.count);
-        rgb.Add(p);
+        rgb.Add(p.c, p.count);
     }
 
     // The CIE76 difference from a colour to the points, summed over their pixels.
@@ -462,13 +482,13 @@ std::vector<Color> Refine(const std::vector<Point>& points, std::vector<Color> c
 } // namespace
 
 std::vector<Rgb888> QuantisedPalette(const Picture& picture, unsigned colors) {
-    std::vector<Point> points = DistinctColors(picture);
+    const Histogram histogram = HistogramOf(picture);
     std::vector<Color> chosen;
-    if (points.size() <= colors) {
-        for (const Point& p : points)
-            chosen.push_back(p.c);
+    if (histogram.colors.size() <= colors) {
+        for (std::uint32_t rgb : histogram.colors)
+            chosen.push_back(ColorOf(rgb));
     } else {
-        points = Merged(std::move(points));
+        std::vector<Point> points = PointsOf(histogram);
         std::vector<std::uint16_t> home;
         chosen = Refine(points, SplitBoxes(points, colors, home), home);
     }
