@@ -11,6 +11,6 @@
 // holding the most CIELAB error, at the plane that takes away the most of it; then rounds map every
 // pixel to its nearest colour by squared RGB distance, as the picture will be mapped, and move each
 // colour to where the CIELAB (CIE76) differences of its pixels sum least, keeping the colours of
-// the round with the least difference in all. Integer arithmetic throughout, so every host chooses
-// the same colours. Sorted by red, then green, then blue.
+// the round with the least difference in all. Integer arithmetic (libm's roots serve only as first
+// guesses), so every host chooses the same colours. Sorted by red, then green, then blue.
 std::vector<Rgb888> QuantisedPalette(const Picture& picture, unsigned colors);
