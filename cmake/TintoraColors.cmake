@@ -95,17 +95,18 @@ endfunction()
 #               [DITHER none|floyd-steinberg|atkinson|ordered] [SWAP] [BGR] [NAME N]
 #               [BACKGROUND COLOUR] [BIT_ORDER msb|lsb] [LAYOUT rows|pages] [PROGMEM]
 #               [GUARD] [EOL lf|crlf] [PANEL bw|bwr|bwy|bwyr|acep7|spectra6]
-#               [PALETTE colors.gpl] [MATCH ciede2000|rgb] [INKS measured|nominal]
+#               [PALETTE colors.gpl] [COLORS N] [MATCH ciede2000|rgb] [INKS measured|nominal]
 #               [TARGET name])
 #
 # The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
 # OUTPUT is relative to the current binary folder, the pictures and PALETTE to the current
 # source folder; the output is made again whenever a picture, the palette (or the program)
-# changes. PANEL: an e-paper panel's ink codes; PALETTE: indices into the palette's colours.
+# changes. PANEL: an e-paper panel's ink codes; PALETTE: indices into the palette's colours;
+# COLORS: indices into N colours chosen for each picture.
 # TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
     cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;PROGMEM;GUARD"
-                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET;PANEL;PALETTE;MATCH;INKS"
+                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET;PANEL;PALETTE;COLORS;MATCH;INKS"
                           "IMAGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -131,7 +132,7 @@ function(tintora_image)
     if(palette)
         list(APPEND options --palette "${palette}")
     endif()
-    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL MATCH INKS)
+    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS)
         if(arg_${value})
             string(TOLOWER ${value} option)
             string(REPLACE "_" "-" option ${option})

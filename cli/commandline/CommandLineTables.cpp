@@ -5,6 +5,7 @@
 #include "commandline/CommandLine.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
+#include "image/IndexPalette.h"
 #include "image/PicturePreview.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
@@ -265,6 +266,19 @@ bool SetPalette(const std::string& value, CommandLine& line, std::string& error)
     return error.empty();
 }
 
+bool SetColors(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned colors = 0;
+    const bool digits = !value.empty() && value.size() <= 3 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits)
+        colors = static_cast<unsigned>(std::stoul(value));
+    if (!digits || colors < 2 || colors > kMaxIndexColors)
+        error = "--colors takes a whole number from 2 to " + std::to_string(kMaxIndexColors) +
+                ", not " + Quoted(value);
+    line.image.colors = colors;
+    return error.empty();
+}
+
 bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("color", ColorWords, value, i, error))
@@ -346,8 +360,8 @@ const Option kOptions[] = {
      "from the list\nof 'tintora-cli panels'",
      "header, image, preview: an e-paper panel's ink codes"},
     {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
-     "with --panel or --palette: the nearest ink or\ncolour by CIEDE2000 (default) or plain RGB "
-     "distance",
+     "with --panel, --palette or --colors: the nearest\nink or colour by CIEDE2000 (default) or "
+     "plain\nRGB distance",
      nullptr},
     {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
      "with --panel: match against the inks' measured\ncolours (default, where published) or "
@@ -356,6 +370,10 @@ const Option kOptions[] = {
     {"palette", 0, Value::Required, "FILE", nullptr, false, false, false, SetPalette,
      "image: indices into the colours of FILE (any\npalette header reads, up to 256), packed at "
      "1, 2,\n4 or 8 bits, after the palette in the format",
+     nullptr},
+    {"colors", 0, Value::Required, "N", nullptr, false, false, false, SetColors,
+     "image: as --palette, into N colours (2-256) chosen\nfor each picture (boxes split by "
+     "CIELAB error)",
      nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
@@ -415,7 +433,7 @@ const Command kCommands[] = {
      nullptr, RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette",
+     "progmem panel match inks palette colors",
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

@@ -10,6 +10,7 @@
 #include "image/PictureEncoder.h"
 #include "image/PictureInput.h"
 #include "image/PictureNames.h"
+#include "image/PictureQuantiser.h"
 #include "inks/InkLegend.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
@@ -269,10 +270,12 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                    "pixel in the top bits): --layout and --bit-order do not go with it";
     }
     if (image.matchGiven && !image.panel && !Indexed(image))
-        return "--match picks the nearest ink or palette colour: it goes with --panel or "
-               "--palette";
+        return "--match picks the nearest ink or palette colour: it goes with --panel, "
+               "--palette or --colors";
     if (image.inksGiven && !image.panel)
         return "--inks picks the colours of a panel's inks: it goes with --panel";
+    if (!image.palette.empty() && image.colors != 0)
+        return "--palette and --colors do not go together: the palette's colours, or N chosen";
     if (Indexed(image)) {
         const std::string from = image.palette.empty() ? "--colors" : "--palette";
         if (image.panel)
@@ -336,7 +339,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
     for (LoadedPicture& p : loaded) {
-        p.palette = palette;
+        p.palette = image.colors != 0 ? QuantisedPalette(p.picture, image.colors) : palette;
         values.push_back(ValuesOf(code, image, p));
         parts.push_back(PartsOf(p.name, image));
         arrays.emplace_back();

@@ -37,8 +37,10 @@ std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions&
                             : p.name + "_PALETTE: " + colors + "; " + p.name +
                                   " holds an index into them a pixel.");
     }
-    std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
-    lines.insert(lines.end(), pixel.begin(), pixel.end());
+    if (image.form != ImageForm::Lvgl) { // LVGL's palette is ARGB8888 whatever the format
+        std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
+        lines.insert(lines.end(), pixel.begin(), pixel.end());
+    }
     for (const auto& w : kInkMatchWords)
         if (w.match == image.match)
             lines.push_back("Each pixel takes the index of the palette colour nearest it by " +

@@ -1,4 +1,5 @@
-// image --palette: a picture as indices into a palette's colours, as a user runs it. The
+// image --palette and --colors: a picture as indices into a palette's colours, as a user
+// runs it. The
 // indices against other tools: check-inks-against-tools.
 #include "PngBytes.h"
 #include "RunCli.h"
@@ -97,6 +98,20 @@ TEST_F(CliIndexed, APaletteWithAnErrorWritesNothing) {
     EXPECT_NE(missing.err.find("none.gpl"), std::string::npos) << missing.err;
 }
 
+TEST_F(CliIndexed, ColorsKeepsAPicturesOwnColoursWhenTheyAreFewEnough) {
+    // Three colours for up to four: the picture's own, sorted by red, green, blue; 2-bit
+    // indices of them: (250,250,250) 2, (5,5,5) 0, (200,20,20) 1 -> 10 00 01 00.
+    const CliResult r =
+        RunCli({"image", picture, "--colors", "4", "--format", "rgb888", "--as", "bin"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("\x05\x05\x05\xC8\x14\x14\xFA\xFA\xFA\x84", 10));
+    const CliResult c = RunCli({"image", picture, "--colors", "2"});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(c.out.find("THREE_PALETTE: 2 colours chosen for the picture (--colors 2)"),
+              std::string::npos)
+        << c.out;
+}
+
 TEST_F(CliIndexed, WhatAnIndexCannotTakeIsAUsageError) {
     const struct {
         Args args;
@@ -106,6 +121,24 @@ TEST_F(CliIndexed, WhatAnIndexCannotTakeIsAUsageError) {
         {{"--format", "grey1", "--layout", "pages"}, "--layout pages goes with grey1"},
         {{"--as", "lvgl", "--bit-order", "lsb"}, "--bit-order lsb does not go with --as lvgl"},
     };
+    const struct {
+        Args args;
+        const char* message;
+    } colors[] = {
+        {{"--colors", "1"}, "--colors takes a whole number from 2 to 256, not '1'"},
+        {{"--colors", "257"}, "--colors takes a whole number from 2 to 256, not '257'"},
+        {{"--colors", "16x"}, "--colors takes a whole number from 2 to 256, not '16x'"},
+        {{"--colors", "16", "--palette", palette}, "--palette and --colors do not go together"},
+        {{"--colors", "16", "--panel", "bw"}, "--colors and --panel do not go together"},
+    };
+    for (const auto& c : colors) {
+        Args args = {"image", picture, "-o", output};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_THROW(ReadBytes(output), std::exception) << c.message;
+    }
     for (const auto& c : cases) {
         Args args = {"image", picture, "--palette", palette, "-o", output};
         args.insert(args.end(), c.args.begin(), c.args.end());

@@ -1,5 +1,6 @@
 // Compiles only when the generated headers hold the expected codes.
 #include "byte_colors.h"
+#include "chosen.h"
 #include "colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
@@ -62,6 +63,14 @@ static_assert(INDEXED_WIDTH == 2 && INDEXED_PALETTE_WIDTH == 4
                   ? INDEXED[0] == 0x30 && INDEXED[1] == 0x60
                   : INDEXED_PALETTE[4] == 0x03E0 && INDEXED[0] == 0x04 && INDEXED[1] == 0x12,
               "indices");
+
+// COLORS 4: the logo's own four colours (red, green, blue, white), sorted by red, green, blue:
+// blue, green, red, white; the first row red 2, green 1. The taller logo has six, four chosen.
+static_assert(CHOSEN_PALETTE_WIDTH == 4, "four colours");
+static_assert(CHOSEN_HEIGHT == 3 ||
+                  (CHOSEN_PALETTE[0] == 0x001F && CHOSEN_PALETTE[1] == 0x07E0 &&
+                   CHOSEN_PALETTE[2] == 0xF800 && CHOSEN_PALETTE[3] == 0xFFFF && CHOSEN[0] == 0x90),
+              "chosen colours");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
