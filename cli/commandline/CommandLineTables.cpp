@@ -125,6 +125,7 @@ bool SetRule(const std::string& value, CommandLine& line, std::string& error) {
     if (!FindWord("rule", RuleWords, value, i, error))
         return false;
     line.code.pixel.rule = kScaleRuleWords[i].rule;
+    line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
 
@@ -133,6 +134,7 @@ bool SetFormat(const std::string& value, CommandLine& line, std::string& error) 
     if (!FindWord("format", FormatWords, value, i, error))
         return false;
     line.code.format = &kPixelFormats[i];
+    line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
 

@@ -116,8 +116,9 @@ std::string HeaderOptionsError(const HeaderOptions& h, const CodeOptions& code,
     if (h.panel && style.value != HeaderValue::Code)
         return "--style " + std::string(style.word) + " declares the colour a code shows, " +
                "and --panel writes the inks' codes: take a style of codes";
-    if (h.panel && (code.pixel.swap || code.pixel.bgr))
-        return "--panel writes the inks' codes: --swap and --bgr go with a format";
+    if (h.panel && (code.pixel.swap || code.pixel.bgr || h.formatGiven))
+        return "--panel writes the inks' codes: --format, --rule, --swap and --bgr go with a "
+               "format";
     return style.optionsError ? style.optionsError(code) : "";
 }
 

@@ -23,6 +23,7 @@ struct HeaderOptions {
     InkMatch match = InkMatch::Ciede2000;
     bool measuredInks = true;
     bool matchGiven = false, inksGiven = false;
+    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
 };
 
 // What the options cannot take together, as a usage error; empty when nothing. output: -o's

@@ -263,8 +263,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (image.form == ImageForm::Lvgl)
             return panel + " writes the driver's codes, which LVGL 9 cannot draw (its I1, I2 " +
                    "and I4 take a palette of colours): take --as c, cpp, rust or bin";
-        if (code.pixel.swap || code.pixel.bgr)
-            return panel + " writes the driver's codes: --swap and --bgr go with a format";
+        if (code.pixel.swap || code.pixel.bgr || image.formatGiven)
+            return panel + " writes the driver's codes: --format, --rule, --swap and --bgr go "
+                           "with a format";
         if (image.layout == PixelLayout::Pages || image.bitOrder == BitOrder::Lsb)
             return panel + " packs the codes as the driver takes them (rows, the leftmost " +
                    "pixel in the top bits): --layout and --bit-order do not go with it";

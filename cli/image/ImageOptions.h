@@ -27,6 +27,7 @@ struct ImageOptions {
     InkMatch match = InkMatch::Ciede2000; // --match
     bool measuredInks = true;             // --inks: measured colours where known, or nominal
     bool matchGiven = false, inksGiven = false;
-    std::string palette; // --palette FILE: indices into its colours
-    unsigned colors = 0; // --colors N: indices into N colours chosen (0: none)
+    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
+    std::string palette;      // --palette FILE: indices into its colours
+    unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
 };

@@ -97,7 +97,9 @@ TEST_F(CliPanelImage, WhatAPanelCannotTakeIsAUsageError) {
     } cases[] = {
         {{"--panel", "acep"}, "--panel takes bw, bwr, bwy, bwyr, acep7 or spectra6, not 'acep'"},
         {{"--panel", "acep7", "--as", "lvgl"}, "LVGL 9 cannot draw"},
-        {{"--panel", "bwr", "--swap"}, "--swap and --bgr go with a format"},
+        {{"--panel", "bwr", "--swap"}, "--format, --rule, --swap and --bgr go with a format"},
+        {{"--panel", "bwr", "--format", "grey4"}, "--format, --rule, --swap and --bgr go with"},
+        {{"--panel", "acep7", "--rule", "round"}, "--format, --rule, --swap and --bgr go with"},
         {{"--panel", "bw", "--layout", "pages"}, "--layout and --bit-order do not go with it"},
         {{"--panel", "bw", "--bit-order", "lsb"}, "--layout and --bit-order do not go with it"},
         {{"--panel", "bw", "--match", "lab"}, "--match takes ciede2000 or rgb, not 'lab'"},
