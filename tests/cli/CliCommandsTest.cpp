@@ -245,7 +245,8 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "tintora-cli: --check needs -o FILE, the header to compare"},
         {{"head\x1B[2Jer"},
          2,
-         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header, preview, image or panels)"},
+         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header, preview, image or "
+         "panels)"},
         {{"header", "p.txt", "--guard"},
          2,
          "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard "
