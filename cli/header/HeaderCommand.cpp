@@ -27,9 +27,10 @@ std::vector<Rgb888> InkColors(const PanelProfile& panel, bool measured) {
 // The legend of a header of a panel's ink codes.
 std::vector<std::string> PanelHeaderLegend(const HeaderOptions& header, const std::string& source) {
     const PanelProfile& panel = *header.panel;
-    std::vector<std::string> lines = {"Ink codes of " + CommentSafe(source) + "'s colours for " +
-                                      std::string(panel.name) + " e-paper panels (" +
-                                      std::string(panel.title) + "), made by tintora-cli."};
+    std::vector<std::string> lines = {"Ink codes of " + CommentSafe(source) +
+                                          "'s colours, made by tintora-cli, for " +
+                                          std::string(panel.name) + " e-paper panels:",
+                                      std::string(panel.title) + "."};
     const std::vector<std::string> inks =
         InkLegend(panel, header.match, header.measuredInks, false);
     lines.insert(lines.end(), inks.begin(), inks.end());

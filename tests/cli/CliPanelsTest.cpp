@@ -174,8 +174,10 @@ TEST_F(CliPanelHeader, EachColourAsItsNearestInksCodeWarningOfNamesOnOneInk) {
                            "#define Crimson  0x04\n"),
               std::string::npos)
         << rgb.out;
-    EXPECT_NE(rgb.out.find(" * Ink codes of inks.gpl's colours for acep7 e-paper panels"),
-              std::string::npos)
+    EXPECT_NE(
+        rgb.out.find(
+            " * Ink codes of inks.gpl's colours, made by tintora-cli, for acep7 e-paper panels:"),
+        std::string::npos)
         << rgb.out;
     EXPECT_NE(rgb.err.find("inks.gpl:6: warning: 'Ink' and 'Navy' (line 5) are different colours "
                            "on one ink, black 0x0"),
