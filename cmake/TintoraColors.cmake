@@ -94,15 +94,19 @@ endfunction()
 #               [AS c|cpp|rust|lvgl|bin] [FORMAT rgb565|...|grey1] [RULE floor|shift|round]
 #               [DITHER none|floyd-steinberg|atkinson|ordered] [SWAP] [BGR] [NAME N]
 #               [BACKGROUND COLOUR] [BIT_ORDER msb|lsb] [LAYOUT rows|pages] [PROGMEM]
-#               [GUARD] [EOL lf|crlf] [TARGET name])
+#               [GUARD] [EOL lf|crlf] [PANEL bw|bwr|bwy|bwyr|acep7|spectra6]
+#               [PALETTE colors.gpl] [COLORS N] [MATCH ciede2000|rgb] [INKS measured|nominal]
+#               [TARGET name])
 #
 # The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
-# OUTPUT is relative to the current binary folder, the pictures to the current source folder;
-# the output is made again whenever a picture (or the program) changes. TARGET as for
-# tintora_color_header (default: the output's file name, e.g. logo_h).
+# OUTPUT is relative to the current binary folder, the pictures and PALETTE to the current
+# source folder; the output is made again whenever a picture, the palette (or the program)
+# changes. PANEL: an e-paper panel's ink codes; PALETTE: indices into the palette's colours;
+# COLORS: indices into N colours chosen for each picture.
+# TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
     cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;PROGMEM;GUARD"
-                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET"
+                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET;PANEL;PALETTE;COLORS;MATCH;INKS"
                           "IMAGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -119,8 +123,16 @@ function(tintora_image)
         list(APPEND pictures "${picture}")
     endforeach()
 
+    set(palette)
+    if(arg_PALETTE)
+        cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
+    endif()
+
     set(options)
-    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL)
+    if(palette)
+        list(APPEND options --palette "${palette}")
+    endif()
+    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS)
         if(arg_${value})
             string(TOLOWER ${value} option)
             string(REPLACE "_" "-" option ${option})
@@ -145,7 +157,7 @@ function(tintora_image)
     add_custom_command(OUTPUT "${output}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
         COMMAND ${program} image ${pictures} -o "${output}" ${options}
-        DEPENDS ${pictures} ${program_file}
+        DEPENDS ${pictures} ${palette} ${program_file}
         COMMENT "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
         VERBATIM)
     add_custom_target(${target} DEPENDS "${output}")

@@ -24,7 +24,9 @@ bool CheckOperands(const CommandLine& line, std::string& error) {
         return false;
     const Command& c = *line.command;
     const std::string name(c.name), operand(c.operand);
-    if (line.operands.empty())
+    if (c.count == Operands::None && !line.operands.empty())
+        error = name + " takes no operands, not " + Quoted(line.operands[0]);
+    else if (c.count != Operands::None && line.operands.empty())
         error = name + ": no " + operand + " given";
     else if (c.count == Operands::One && line.operands.size() != 1)
         error = name + ": one " + operand + " only";

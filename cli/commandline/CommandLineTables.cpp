@@ -5,7 +5,11 @@
 #include "commandline/CommandLine.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
+#include "image/IndexPalette.h"
 #include "image/PicturePreview.h"
+#include "inks/NearestInk.h"
+#include "inks/PanelProfiles.h"
+#include "inks/PanelsCommand.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
 #include "support/Messages.h"
@@ -82,6 +86,27 @@ std::vector<std::string_view> LayoutWords() {
     return words;
 }
 
+std::vector<std::string_view> PanelWords() {
+    std::vector<std::string_view> words;
+    for (const PanelProfile& p : PanelProfiles())
+        words.push_back(p.name);
+    return words;
+}
+
+std::vector<std::string_view> MatchWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kInkMatchWords)
+        words.push_back(w.word);
+    return words;
+}
+
+std::vector<std::string_view> InkColorWords() {
+    std::vector<std::string_view> words;
+    for (const auto& w : kInkColorWords)
+        words.push_back(w.word);
+    return words;
+}
+
 constexpr unsigned kMaxScale = 64; // preview: a 16 x 16 icon as 1024 x 1024
 
 // The position of value among the option's words; false with the error when it is none.
@@ -100,6 +125,7 @@ bool SetRule(const std::string& value, CommandLine& line, std::string& error) {
     if (!FindWord("rule", RuleWords, value, i, error))
         return false;
     line.code.pixel.rule = kScaleRuleWords[i].rule;
+    line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
 
@@ -108,6 +134,7 @@ bool SetFormat(const std::string& value, CommandLine& line, std::string& error) 
     if (!FindWord("format", FormatWords, value, i, error))
         return false;
     line.code.format = &kPixelFormats[i];
+    line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
 
@@ -211,6 +238,49 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
+bool SetPanel(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("panel", PanelWords, value, i, error))
+        line.image.panel = line.header.panel = &PanelProfiles()[i];
+    return error.empty();
+}
+
+bool SetMatch(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("match", MatchWords, value, i, error))
+        line.image.match = line.header.match = kInkMatchWords[i].match;
+    line.image.matchGiven = line.header.matchGiven = true;
+    return error.empty();
+}
+
+bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
+    std::size_t i = 0;
+    if (FindWord("inks", InkColorWords, value, i, error))
+        line.image.measuredInks = line.header.measuredInks = kInkColorWords[i].measured;
+    line.image.inksGiven = line.header.inksGiven = true;
+    return error.empty();
+}
+
+bool SetPalette(const std::string& value, CommandLine& line, std::string& error) {
+    if (value.empty())
+        error = "--palette needs a FILE";
+    line.image.palette = value;
+    return error.empty();
+}
+
+bool SetColors(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned colors = 0;
+    const bool digits = !value.empty() && value.size() <= 3 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits)
+        colors = static_cast<unsigned>(std::stoul(value));
+    if (!digits || colors < 2 || colors > kMaxIndexColors)
+        error = "--colors takes a whole number from 2 to " + std::to_string(kMaxIndexColors) +
+                ", not " + Quoted(value);
+    line.image.colors = colors;
+    return error.empty();
+}
+
 bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("color", ColorWords, value, i, error))
@@ -287,9 +357,29 @@ const Option kOptions[] = {
      "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
+    {"panel", 0, Value::Required, "PANEL", PanelWords, false, false, false, SetPanel,
+     "header, image, preview: the e-paper panel's ink\ncodes instead of a format's values, "
+     "from the list\nof 'tintora-cli panels'",
+     "header, image, preview: an e-paper panel's ink codes"},
+    {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
+     "with --panel, --palette or --colors: the nearest\nink or colour by CIEDE2000 (default) or "
+     "plain\nRGB distance",
+     nullptr},
+    {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
+     "with --panel: match against the inks' measured\ncolours (default, where published) or "
+     "nominal ones",
+     nullptr},
+    {"palette", 0, Value::Required, "FILE", nullptr, false, false, false, SetPalette,
+     "image: indices into the colours of FILE (any\npalette header reads, up to 256), packed at "
+     "1, 2,\n4 or 8 bits, after the palette in the format",
+     nullptr},
+    {"colors", 0, Value::Required, "N", nullptr, false, false, false, SetColors,
+     "image: as --palette, into N colours (2-256) chosen\nfor each picture (boxes split by "
+     "CIELAB error)",
+     nullptr},
     {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
-     "code, decode: colour swatches before the lines:\nauto (default: on a terminal, unless "
-     "NO_COLOR\nis set), always or never",
+     "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
+     "unless\nNO_COLOR is set), always or never",
      nullptr},
     {"help", 'h', Value::None, nullptr, nullptr, false, false, true,
      [](const std::string&, CommandLine& line, std::string&) {
@@ -316,7 +406,8 @@ int RunPreviewOf(const CommandLine& l) {
                                       PrintableText(input) + " is none"));
         return 2;
     }
-    return RunPreview(input, l.output, l.code, stderr);
+    return RunPreview(input, l.output, l.code, {l.image.panel, l.image.match, l.image.measuredInks},
+                      stderr);
 }
 
 const Command kCommands[] = {
@@ -327,7 +418,9 @@ const Command kCommands[] = {
      "print the colour a CODE (0xHHHH) shows as, and its fields", nullptr,
      [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
     {"header", "PALETTE", Operands::One, true,
-     "format rule swap bgr decimal output style prefix guard comment eol sanitize check", true,
+     "format rule swap bgr decimal output style prefix guard comment eol sanitize check panel "
+     "match inks",
+     true,
      "write a header of the palette's colours; PALETTE '-' reads standard input. Palettes: "
      "{palette forms}",
      [](const CommandLine& l) { return HeaderOptionsError(l.header, l.code, l.output); },
@@ -335,14 +428,14 @@ const Command kCommands[] = {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale", false,
+     "format rule swap bgr output dither background scale panel match inks", false,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
      nullptr, RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem",
+     "progmem panel match inks palette colors",
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
@@ -352,6 +445,10 @@ const Command kCommands[] = {
      [](const CommandLine& l) {
          return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);
      }},
+    {"panels", "", Operands::None, false, "color", false,
+     "list the e-paper panels that --panel names: each ink's name, nominal and measured "
+     "colour, and the code the panel's driver takes for it",
+     nullptr, [](const CommandLine& l) { return RunPanels(l.color); }},
 };
 
 } // namespace

@@ -42,11 +42,11 @@ const Option* FindShortOption(char shortName);
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string_view>& words);
 
-enum class Operands { One, OneOrMore };
+enum class Operands { None, One, OneOrMore };
 
 struct Command {
     std::string_view name;
-    std::string_view operand; // what the usage calls its operands: "COLOUR", "PALETTE"
+    std::string_view operand; // what the usage calls its operands: "COLOUR", "PALETTE"; none: ""
     Operands count;
     bool operandIsFile;       // shells complete it as a file name
     std::string_view options; // the options it takes, by name; --help, --version go with all

@@ -88,7 +88,8 @@ std::string UsageLine(const Command& c) {
     }
     if (c.usageSaysOptions)
         before = " [OPTIONS]";
-    return "tintora-cli " + std::string(c.name) + before + " " + std::string(c.operand) +
+    const std::string operand = c.count == Operands::None ? "" : " " + std::string(c.operand);
+    return "tintora-cli " + std::string(c.name) + before + operand +
            (c.count == Operands::OneOrMore ? "..." : "") + after;
 }
 

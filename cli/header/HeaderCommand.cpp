@@ -2,6 +2,7 @@
 
 #include "color/ColorText.h"
 #include "header/HeaderLegend.h"
+#include "inks/InkLegend.h"
 #include "names/IdentifierRules.h"
 #include "names/MacroNames.h"
 #include "names/SanitizedName.h"
@@ -10,19 +11,46 @@
 #include "support/InputFile.h"
 #include "support/PrintableText.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// The inks' colours as --inks chooses them, in the panel's order.
+std::vector<Rgb888> InkColors(const PanelProfile& panel, bool measured) {
+    std::vector<Rgb888> colors;
+    for (unsigned i = 0; i < panel.inkCount; ++i)
+        colors.push_back(InkColor(panel.inks[i], measured));
+    return colors;
+}
+
+// The legend of a header of a panel's ink codes.
+std::vector<std::string> PanelHeaderLegend(const HeaderOptions& header, const std::string& source) {
+    const PanelProfile& panel = *header.panel;
+    std::vector<std::string> lines = {"Ink codes of " + CommentSafe(source) +
+                                          "'s colours, made by tintora-cli, for " +
+                                          std::string(panel.name) + " e-paper panels:",
+                                      std::string(panel.title) + "."};
+    const std::vector<std::string> inks =
+        InkLegend(panel, header.match, header.measuredInks, false);
+    lines.insert(lines.end(), inks.begin(), inks.end());
+    return lines;
+}
 
 class Header : public PaletteCommand {
 public:
     Header(const CodeOptions& code, const HeaderOptions& header, const std::string& guard,
            const std::string& source)
-        : m_code(code), m_text(*header.style, header.comment, guard, code,
-                               HeaderLegend(code, *header.style, source)),
+        : m_code(code), m_panel(header.panel),
+          m_text(*header.style, header.comment, guard, code,
+                 header.panel ? PanelHeaderLegend(header, source)
+                              : HeaderLegend(code, *header.style, source)),
           m_names(header.prefix, header.sanitize, header.style->language->name) {
         if (!guard.empty())
             m_names.ReserveGuard(guard);
+        if (m_panel)
+            m_inks = std::make_unique<NearestInk>(InkColors(*m_panel, header.measuredInks),
+                                                  header.match);
     }
 
     bool Streams() const override { return true; }
@@ -37,13 +65,19 @@ public:
         for (const std::string& what : m_warnings)
             warn(entry.line, what);
         const PixelFormat& format = *m_code.format;
-        const std::uint32_t code = EncodePixel(format, m_code.pixel, entry.color, entry.alpha);
+        const Ink* ink =
+            m_panel ? &m_panel->inks[m_inks->Nearest(entry.color.r, entry.color.g, entry.color.b)]
+                    : nullptr;
+        const std::uint32_t code =
+            ink ? ink->code : EncodePixel(format, m_code.pixel, entry.color, entry.alpha);
         if (const SharedCodes::First* first =
                 m_shared.Note(code, entry.color, entry.alpha, macro, entry.line))
-            warn(entry.line, Quoted(macro) + " and " + Quoted(first->name) + " (line " +
-                                 std::to_string(first->line) +
-                                 ") are different colours with one code, " +
-                                 FormatCode(code, format, m_code.decimal));
+            warn(entry.line,
+                 Quoted(macro) + " and " + Quoted(first->name) + " (line " +
+                     std::to_string(first->line) + ") are different colours " +
+                     (ink ? "on one ink, " + std::string(ink->name) + " " +
+                                CodeText(*m_panel, ink->code)
+                          : "with one code, " + FormatCode(code, format, m_code.decimal)));
         out->Write(m_text.Entry(macro, code, entry.color));
         return true;
     }
@@ -53,6 +87,8 @@ public:
 
 private:
     const CodeOptions& m_code;
+    const PanelProfile* m_panel;
+    std::unique_ptr<NearestInk> m_inks; // with a panel
     HeaderText m_text;
     MacroNames m_names;
     SharedCodes m_shared;
@@ -75,6 +111,15 @@ std::string HeaderOptionsError(const HeaderOptions& h, const CodeOptions& code,
         return "--guard needs a NAME (--guard=NAME) when the header goes to standard output";
     if (h.check && output.empty())
         return "--check needs -o FILE, the header to compare";
+    if ((h.matchGiven || h.inksGiven) && !h.panel)
+        return std::string(h.matchGiven ? "--match" : "--inks") +
+               " goes with --panel: it picks a panel's ink for each colour";
+    if (h.panel && style.value != HeaderValue::Code)
+        return "--style " + std::string(style.word) + " declares the colour a code shows, " +
+               "and --panel writes the inks' codes: take a style of codes";
+    if (h.panel && (code.pixel.swap || code.pixel.bgr || h.formatGiven))
+        return "--panel writes the inks' codes: --format, --rule, --swap and --bgr go with a "
+               "format";
     return style.optionsError ? style.optionsError(code) : "";
 }
 
@@ -88,7 +133,13 @@ int RunHeader(const std::string& palette, const std::string& output, const CodeO
     std::string guard;
     if (header.guard)
         guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
-    Header command(code, header, guard, FileNameOf(palette));
-    return RunPaletteCommand(palette, {output, header.crlf, header.check}, code.format->alpha != 0,
+    // A panel's codes are written as the values of a grey format of their width.
+    CodeOptions codes = code;
+    if (header.panel) {
+        codes.format = &CodeFormat(header.panel->bitsPerPixel);
+        codes.pixel = PixelOptions();
+    }
+    Header command(codes, header, guard, FileNameOf(palette));
+    return RunPaletteCommand(palette, {output, header.crlf, header.check}, codes.format->alpha != 0,
                              command, err);
 }

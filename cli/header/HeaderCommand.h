@@ -3,6 +3,8 @@
 #include "color/CodeOptions.h"
 #include "header/HeaderStyles.h"
 #include "header/HeaderText.h"
+#include "inks/NearestInk.h"
+#include "inks/PanelProfiles.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +18,12 @@ struct HeaderOptions {
     CommentForm comment = CommentForm::None;
     bool crlf = true;
     bool sanitize = false;
-    bool check = false; // compare with the output file instead of writing it
+    bool check = false;                  // compare with the output file instead of writing it
+    const PanelProfile* panel = nullptr; // --panel: each colour's nearest ink's code
+    InkMatch match = InkMatch::Ciede2000;
+    bool measuredInks = true;
+    bool matchGiven = false, inksGiven = false;
+    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
 };
 
 // What the options cannot take together, as a usage error; empty when nothing. output: -o's

@@ -28,4 +28,8 @@ public:
     // Whether the display shows grey only: a picture is then made grey before dithering, so
     // that the error spreads in grey.
     virtual bool GreyOnly() const = 0;
+
+    // Whether every pixel asks Nearest, dithered or not: a set of inks has no value that
+    // follows from a colour's channels one by one.
+    virtual bool NearestAlways() const { return false; }
 };

@@ -4,10 +4,14 @@
 #include "image/FormatLevels.h"
 #include "image/ImageLegend.h"
 #include "image/ImageText.h"
+#include "image/IndexPalette.h"
+#include "image/InkQuantiser.h"
 #include "image/LvglFormats.h"
 #include "image/PictureEncoder.h"
 #include "image/PictureInput.h"
 #include "image/PictureNames.h"
+#include "image/PictureQuantiser.h"
+#include "inks/InkLegend.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
 #include "support/InputFile.h"
@@ -15,6 +19,7 @@
 #include "support/PrintableText.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -23,10 +28,93 @@ struct LoadedPicture {
     std::string name;
     Picture picture;
     PictureFacts facts;
+    std::vector<Rgb888> palette; // indexed: the colours its indices point at
 };
 
+// An array of a picture: its values, one bit plane of them, or its palette.
+struct ArrayPart {
+    enum class Kind { Values, Plane, Palette };
+    std::string name;
+    Kind kind = Kind::Values;
+    unsigned plane = 0; // the values' bit a plane holds
+};
+
+bool Indexed(const ImageOptions& image) {
+    return !image.palette.empty() || image.colors != 0;
+}
+
+// A two-plane panel's picture is two arrays, as its driver takes them: the black/white plane
+// (the code's bit 1), then the colour plane (bit 0), named after the colour's ink. An indexed
+// picture is its palette in the format, then its indices; LVGL's map holds both.
+std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& image) {
+    using Kind = ArrayPart::Kind;
+    if (image.panel && image.panel->packing == InkPacking::Planes)
+        return {{name + "_BW", Kind::Plane, 1},
+                {ColorPlaneName(*image.panel, name), Kind::Plane, 0}};
+    if (Indexed(image) && image.form != ImageForm::Lvgl)
+        return {{name + "_PALETTE", Kind::Palette, 0}, {name, Kind::Values, 0}};
+    return {{name, Kind::Values, 0}};
+}
+
+// What a picture's values are: the format's own, a panel's ink codes, or indices into its
+// palette (both as the values of a grey format of their width, which packs them), and what
+// dithering asks for the nearest colour shown.
+struct PictureValues {
+    CodeOptions code;
+    std::unique_ptr<ColorQuantiser> quantiser;
+};
+
+PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
+                       const LoadedPicture& p) {
+    PictureValues v{given, nullptr};
+    if (!p.palette.empty()) {
+        v.code.format = &CodeFormat(IndexBits(p.palette.size()));
+        v.code.pixel = PixelOptions();
+        std::vector<std::uint32_t> indices(p.palette.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<std::uint32_t>(i);
+        v.quantiser = std::make_unique<InkQuantiser>(p.palette, indices, image.match);
+    } else if (image.panel) {
+        v.code.format = &CodeFormat(image.panel->bitsPerPixel);
+        v.code.pixel = PixelOptions();
+        v.quantiser = std::make_unique<InkQuantiser>(
+            PanelQuantiser(*image.panel, image.measuredInks, image.match));
+    } else
+        v.quantiser = std::make_unique<FormatLevels>(*given.format);
+    return v;
+}
+
+PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
+                       const LoadedPicture& p, const ArrayPart& part) {
+    switch (part.kind) {
+    case ArrayPart::Kind::Palette:
+        return PixelStorage(*given.format, BitOrder::Msb, PixelLayout::Rows,
+                            static_cast<unsigned>(p.palette.size()), 1);
+    case ArrayPart::Kind::Plane:
+        return PixelStorage(CodeFormat(1), image.bitOrder, image.layout, p.picture.width,
+                            p.picture.height);
+    case ArrayPart::Kind::Values:
+        break;
+    }
+    return PixelStorage(*v.code.format, image.bitOrder, image.layout, p.picture.width,
+                        p.picture.height);
+}
+
+// LVGL's indexed map begins with its palette: 2^bits ARGB8888 entries as they lie in memory
+// (blue, green, red, alpha), those past the colours 0.
+std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) {
+    std::vector<std::uint32_t> bytes(std::size_t{4} << IndexBits(palette.size()), 0);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        bytes[4 * i] = palette[i].b;
+        bytes[4 * i + 1] = palette[i].g;
+        bytes[4 * i + 2] = palette[i].r;
+        bytes[4 * i + 3] = 255;
+    }
+    return bytes;
+}
+
 // Reads, names and checks every picture before anything is written; false after the message.
-bool LoadPictures(const std::vector<std::string>& pictures, const CodeOptions& code,
+bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& format,
                   const ImageOptions& image, const ImageText& text,
                   std::vector<LoadedPicture>& loaded, std::FILE* err) {
     const bool rust = image.form == ImageForm::Rust;
@@ -35,16 +123,18 @@ bool LoadPictures(const std::vector<std::string>& pictures, const CodeOptions& c
         LoadedPicture p;
         p.path = path;
         p.name = image.name.empty() ? PictureName(path, rust) : image.name;
-        for (const std::string& name : text.NamesOf(p.name)) {
-            const auto [owner, added] = owners.emplace(name, path);
-            if (!added) {
-                Report(err, PlaceMessage(PrintableText(path),
-                                         "its array's name " + name + " is also taken by " +
-                                             PrintableText(owner->second) + " (rename a file)"));
-                return false;
+        for (const ArrayPart& part : PartsOf(p.name, image))
+            for (const std::string& name : text.NamesOf(part.name)) {
+                const auto [owner, added] = owners.emplace(name, path);
+                if (!added) {
+                    Report(err,
+                           PlaceMessage(PrintableText(path),
+                                        "its array's name " + name + " is also taken by " +
+                                            PrintableText(owner->second) + " (rename a file)"));
+                    return false;
+                }
             }
-        }
-        if (!ReadPictureFor(path, *code.format, image, p.picture, p.facts, err))
+        if (!ReadPictureFor(path, format, image, p.picture, p.facts, err))
             return false;
         loaded.push_back(std::move(p));
     }
@@ -77,54 +167,78 @@ void AppendLittleEndian(std::uint32_t element, unsigned bits, std::string& out) 
         out += static_cast<char>(element >> 8 & 0xFFu);
 }
 
-// One picture's array: its values band by band, as the storage packs them, as text or bytes.
-void WriteArray(const CodeOptions& code, const ImageOptions& image, const ImageText& text,
-                const LoadedPicture& p, const PictureArray& array, const ColorQuantiser& levels,
-                Chunks& out) {
-    const PixelFormat& format = *code.format;
+// One picture's array: its values (or one bit plane of them) band by band, as the storage
+// packs them, or its palette, as text or bytes.
+void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
+                const ImageText& text, const LoadedPicture& p, const ArrayPart& part,
+                const PictureArray& array, Chunks& out) {
     const unsigned width = p.picture.width, height = p.picture.height;
-    const PixelStorage storage(format, image.bitOrder, image.layout, width, height);
-    PictureEncoder encoder(p.picture, format, code.pixel, image.dither, levels);
-    std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
-    std::vector<std::uint32_t> elements(storage.BandElements());
+    const PixelStorage storage = StorageOf(v, given, image, p, part);
     const bool binary = image.form == ImageForm::Binary;
     const unsigned bits = text.WrittenBits(array);
     ElementLines lines(bits);
+    const auto add = [&](std::uint32_t element) {
+        if (binary)
+            AppendLittleEndian(element, array.elementBits, out.Text());
+        else if (bits < array.elementBits) { // LVGL's bytes: the low byte first
+            lines.Add(element & 0xFFu, out.Text());
+            lines.Add(element >> 8, out.Text());
+        } else
+            lines.Add(element, out.Text());
+    };
     out.Text() += text.ArrayBegin(array);
-    for (unsigned band = 0; band < storage.Bands(); ++band) {
-        const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
-        for (unsigned r = 0; r < rows; ++r)
-            encoder.NextRow(values.data() + std::size_t{r} * width);
-        storage.PackBand(values.data(), rows, elements.data());
+    if (part.kind == ArrayPart::Kind::Palette) {
+        std::vector<std::uint32_t> values, elements(storage.BandElements());
+        for (const Rgb888& c : p.palette)
+            values.push_back(EncodePixel(*given.format, given.pixel, c));
+        storage.PackBand(values.data(), 1, elements.data());
         lines.NewBand();
-        for (std::uint32_t element : elements) {
-            if (binary)
-                AppendLittleEndian(element, array.elementBits, out.Text());
-            else if (bits < array.elementBits) { // LVGL's bytes: the low byte first
-                lines.Add(element & 0xFFu, out.Text());
-                lines.Add(element >> 8, out.Text());
-            } else
-                lines.Add(element, out.Text());
+        for (std::uint32_t element : elements)
+            add(element);
+    } else {
+        if (image.form == ImageForm::Lvgl && !p.palette.empty()) {
+            lines.NewBand();
+            for (std::uint32_t byte : LvglPaletteBytes(p.palette))
+                add(byte);
         }
-        out.Maybe();
+        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.quantiser);
+        std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
+        std::vector<std::uint32_t> elements(storage.BandElements());
+        for (unsigned band = 0; band < storage.Bands(); ++band) {
+            const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
+            for (unsigned r = 0; r < rows; ++r)
+                encoder.NextRow(values.data() + std::size_t{r} * width);
+            if (part.kind == ArrayPart::Kind::Plane)
+                for (std::uint32_t& value : values)
+                    value = value >> part.plane & 1u;
+            storage.PackBand(values.data(), rows, elements.data());
+            lines.NewBand();
+            for (std::uint32_t element : elements)
+                add(element);
+            out.Maybe();
+        }
     }
     if (!binary)
         lines.Finish(out.Text());
     out.Text() += text.ArrayEnd(array);
 }
 
-PictureArray ArrayOf(const PixelFormat& format, const ImageOptions& image, const LoadedPicture& p,
-                     const std::string& lvglFormat) {
-    const PixelStorage storage(format, image.bitOrder, image.layout, p.picture.width,
-                               p.picture.height);
+PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
+                     const LoadedPicture& p, const ArrayPart& part, const std::string& lvglFormat) {
+    const PixelStorage storage = StorageOf(v, given, image, p, part);
     PictureArray a;
-    a.name = p.name;
-    a.width = p.picture.width;
-    a.height = p.picture.height;
+    a.name = part.name;
+    a.width = part.kind == ArrayPart::Kind::Palette ? static_cast<unsigned>(p.palette.size())
+                                                    : p.picture.width;
+    a.height = part.kind == ArrayPart::Kind::Palette ? 1 : p.picture.height;
     a.elementBits = storage.ElementBits();
     a.elements = storage.Elements();
     a.rowBytes = storage.BandElements() * (a.elementBits / 8);
     a.lvglFormat = lvglFormat;
+    if (image.form == ImageForm::Lvgl && !p.palette.empty()) {
+        a.elements += LvglPaletteBytes(p.palette).size();
+        a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(p.palette.size()));
+    }
     return a;
 }
 
@@ -144,10 +258,39 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (problem != NameProblem::None)
             return "--name " + Quoted(image.name) + " " + DescribeNameProblem(problem);
     }
+    if (image.panel) {
+        const std::string panel = "--panel " + std::string(image.panel->name);
+        if (image.form == ImageForm::Lvgl)
+            return panel + " writes the driver's codes, which LVGL 9 cannot draw (its I1, I2 " +
+                   "and I4 take a palette of colours): take --as c, cpp, rust or bin";
+        if (code.pixel.swap || code.pixel.bgr || image.formatGiven)
+            return panel + " writes the driver's codes: --format, --rule, --swap and --bgr go "
+                           "with a format";
+        if (image.layout == PixelLayout::Pages || image.bitOrder == BitOrder::Lsb)
+            return panel + " packs the codes as the driver takes them (rows, the leftmost " +
+                   "pixel in the top bits): --layout and --bit-order do not go with it";
+    }
+    if (image.matchGiven && !image.panel && !Indexed(image))
+        return "--match picks the nearest ink or palette colour: it goes with --panel, "
+               "--palette or --colors";
+    if (image.inksGiven && !image.panel)
+        return "--inks picks the colours of a panel's inks: it goes with --panel";
+    if (!image.palette.empty() && image.colors != 0)
+        return "--palette and --colors do not go together: the palette's colours, or N chosen";
+    if (Indexed(image)) {
+        const std::string from = image.palette.empty() ? "--colors" : "--palette";
+        if (image.panel)
+            return from + " and --panel do not go together: a panel's inks are its palette";
+        if (image.layout == PixelLayout::Pages)
+            return from + " writes indices row after row: --layout pages goes with grey1";
+        if (image.form == ImageForm::Lvgl && image.bitOrder == BitOrder::Lsb)
+            return "LVGL 9 takes the leftmost index in a byte's top bits: --bit-order lsb does "
+                   "not go with --as lvgl";
+    }
     if (image.layout == PixelLayout::Pages && !(f.grey == 1))
         return "--layout pages puts 8 rows of 1-bit pixels in a byte; " + name +
                " pixels are not 1 bit (take grey1)";
-    if (image.bitOrder == BitOrder::Lsb && !PixelStorage::Packs(f))
+    if (image.bitOrder == BitOrder::Lsb && !PixelStorage::Packs(f) && !Indexed(image))
         return "--bit-order orders the pixels that share a byte; " + name +
                " has a byte or more a pixel (take grey1, grey2 or grey4)";
     if (image.layout == PixelLayout::Pages && image.bitOrder == BitOrder::Lsb)
@@ -165,7 +308,7 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
     if (header.check && output.empty())
         return "--check needs -o FILE, the file to compare";
-    if (image.form == ImageForm::Lvgl) {
+    if (image.form == ImageForm::Lvgl && !image.panel && !Indexed(image)) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
             return "--as lvgl cannot take " + name + (code.pixel.bgr ? " --bgr" : "") +
@@ -177,32 +320,44 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
 int RunImage(const std::vector<std::string>& pictures, const std::string& output,
              const CodeOptions& code, const HeaderOptions& header, const ImageOptions& image,
              std::FILE* err) {
-    const PixelFormat& format = *code.format;
+    std::vector<Rgb888> palette;
+    if (!image.palette.empty() && !ReadIndexPalette(image.palette, palette, err))
+        return 1;
+    // What a picture is checked against: a panel's or an index's grey values have no alpha.
+    const PixelFormat& readAs = image.panel || Indexed(image) ? CodeFormat(8) : *code.format;
     std::string lvglFormat, whyNot;
-    if (image.form == ImageForm::Lvgl)
-        FindLvglFormat(format, code.pixel, lvglFormat, whyNot);
+    if (image.form == ImageForm::Lvgl && !image.panel && !Indexed(image))
+        FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);
     std::string guard;
     if (header.guard)
         guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
     const ImageText names(image.form, image.progmem, guard, {});
     std::vector<LoadedPicture> loaded;
-    if (!LoadPictures(pictures, code, image, names, loaded, err))
+    if (!LoadPictures(pictures, readAs, image, names, loaded, err))
         return 1;
-    std::vector<PictureArray> arrays;
+    std::vector<PictureValues> values;
+    std::vector<std::vector<ArrayPart>> parts;
+    std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
-    for (const LoadedPicture& p : loaded) {
-        arrays.push_back(ArrayOf(format, image, p, lvglFormat));
-        const PixelStorage storage(format, image.bitOrder, image.layout, p.picture.width,
-                                   p.picture.height);
-        const std::string type = image.form == ImageForm::Rust
-                                     ? (arrays.back().elementBits == 16 ? "u16" : "u8")
-                                     : (arrays.back().elementBits == 16 ? "uint16_t" : "uint8_t");
-        legend.push_back(
-            {p.name, FileNameOf(p.path), &p.picture, p.facts, storage.Describe(p.name, type)});
+    for (LoadedPicture& p : loaded) {
+        p.palette = image.colors != 0 ? QuantisedPalette(p.picture, image.colors) : palette;
+        values.push_back(ValuesOf(code, image, p));
+        parts.push_back(PartsOf(p.name, image));
+        arrays.emplace_back();
+        LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
+        for (const ArrayPart& part : parts.back()) {
+            const PictureArray a = ArrayOf(values.back(), code, image, p, part, lvglFormat);
+            const std::string type = image.form == ImageForm::Rust
+                                         ? (a.elementBits == 16 ? "u16" : "u8")
+                                         : (a.elementBits == 16 ? "uint16_t" : "uint8_t");
+            l.storage.push_back(
+                StorageOf(values.back(), code, image, p, part).Describe(part.name, type));
+            l.lvglFormat = a.lvglFormat;
+            arrays.back().push_back(a);
+        }
+        legend.push_back(l);
     }
-    const ImageText text(image.form, image.progmem, guard,
-                         ImageLegend(code, image, legend, lvglFormat));
-    const FormatLevels levels(format);
+    const ImageText text(image.form, image.progmem, guard, ImageLegend(code, image, legend));
     const bool crlf = image.crlf && image.form != ImageForm::Binary;
     const OutputTarget target{output, crlf, header.check};
     return WriteOutput(
@@ -210,11 +365,13 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         [&](OutputSink& sink) {
             Chunks out(sink);
             out.Text() += text.Begin();
-            for (std::size_t i = 0; i < loaded.size(); ++i) {
-                if (i > 0)
-                    out.Text() += "\n";
-                WriteArray(code, image, text, loaded[i], arrays[i], levels, out);
-            }
+            for (std::size_t i = 0; i < loaded.size(); ++i)
+                for (std::size_t k = 0; k < parts[i].size(); ++k) {
+                    if ((i > 0 || k > 0) && image.form != ImageForm::Binary)
+                        out.Text() += "\n";
+                    WriteArray(values[i], code, image, text, loaded[i], parts[i][k], arrays[i][k],
+                               out);
+                }
             out.Text() += text.End();
             out.Flush();
             return true;

@@ -3,6 +3,8 @@
 #include "color/ColorText.h"
 #include "color/PixelLegend.h"
 #include "header/HeaderLegend.h"
+#include "inks/InkLegend.h"
+#include "support/InputFile.h"
 
 namespace {
 
@@ -13,35 +15,96 @@ std::string DitherLine(Dither dither) {
     return {};
 }
 
+std::string PictureLine(const LegendPicture& p) {
+    return p.name + ": " + CommentSafe(p.source) + ", " + std::to_string(p.picture->width) + " x " +
+           std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
+           (p.facts.moreFrames ? ", its first frame" : "") + ").";
+}
+
+// An indexed picture: where its palette comes from, what its values mean, how a pixel found
+// its index.
+std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions& image,
+                                    const std::vector<LegendPicture>& pictures) {
+    std::vector<std::string> lines;
+    for (const LegendPicture& p : pictures) {
+        const std::string colors =
+            std::to_string(p.colors) + " colours " +
+            (image.palette.empty()
+                 ? "chosen for the picture (--colors " + std::to_string(image.colors) + ")"
+                 : "of " + CommentSafe(FileNameOf(image.palette)));
+        lines.push_back(image.form == ImageForm::Lvgl
+                            ? p.name + ": " + colors + " as its palette, then an index a pixel."
+                            : p.name + "_PALETTE: " + colors + "; " + p.name +
+                                  " holds an index into them a pixel.");
+    }
+    if (image.form != ImageForm::Lvgl) { // LVGL's palette is ARGB8888 whatever the format
+        std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
+        lines.insert(lines.end(), pixel.begin(), pixel.end());
+    }
+    for (const auto& w : kInkMatchWords)
+        if (w.match == image.match)
+            lines.push_back("Each pixel takes the index of the palette colour nearest it by " +
+                            std::string(w.help) + "; of equally near colours, the first.");
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
-                                     const std::vector<LegendPicture>& pictures,
-                                     const std::string& lvglFormat) {
+                                     const std::vector<LegendPicture>& pictures) {
+    const bool indexed = !image.palette.empty() || image.colors != 0;
     const PixelFormat& f = *code.format;
-    std::vector<std::string> lines = {std::string(pictures.size() == 1 ? "Picture" : "Pictures") +
-                                      " for " + std::string(f.name) +
-                                      " displays, made by tintora-cli."};
+    const std::string what = pictures.size() == 1 ? "Picture" : "Pictures";
+    std::vector<std::string> lines;
+    if (image.panel)
+        lines.push_back(what + " for " + std::string(image.panel->name) + " e-paper panels (" +
+                        std::string(image.panel->title) + "), made by tintora-cli.");
+    else if (indexed)
+        lines.push_back(what + " as indices into palettes of " + std::string(f.name) +
+                        " colours, made by tintora-cli.");
+    else
+        lines.push_back(what + " for " + std::string(f.name) + " displays, made by tintora-cli.");
     bool sixteenBit = false;
     for (const LegendPicture& p : pictures) {
-        lines.push_back(p.name + ": " + CommentSafe(p.source) + ", " +
-                        std::to_string(p.picture->width) + " x " +
-                        std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
-                        (p.facts.moreFrames ? ", its first frame" : "") + ").");
+        lines.push_back(PictureLine(p));
         sixteenBit = sixteenBit || p.facts.sixteenBit;
     }
-    std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
-    if (PixelStorage::Packs(f))
-        pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
-    lines.insert(lines.end(), pixel.begin(), pixel.end());
+    if (image.panel) {
+        const std::vector<std::string> panel =
+            InkLegend(*image.panel, image.match, image.measuredInks, true);
+        lines.insert(lines.end(), panel.begin(), panel.end());
+    } else if (indexed) {
+        const std::vector<std::string> index = IndexLines(code, image, pictures);
+        lines.insert(lines.end(), index.begin(), index.end());
+    } else {
+        std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
+        if (PixelStorage::Packs(f))
+            pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
+        lines.insert(lines.end(), pixel.begin(), pixel.end());
+    }
     for (const LegendPicture& p : pictures)
-        lines.push_back("Storage of " + p.storage);
-    if (!lvglFormat.empty())
-        lines.push_back("LVGL colour format: " + lvglFormat + ".");
-    lines.push_back(DitherLine(image.dither));
+        for (const std::string& storage : p.storage)
+            lines.push_back("Storage of " + storage);
+    bool oneLvglFormat = true;
+    for (const LegendPicture& p : pictures)
+        oneLvglFormat = oneLvglFormat && p.lvglFormat == pictures.front().lvglFormat;
+    if (oneLvglFormat && !pictures.front().lvglFormat.empty())
+        lines.push_back("LVGL colour format: " + pictures.front().lvglFormat + ".");
+    for (const LegendPicture& p : pictures)
+        if (!oneLvglFormat)
+            lines.push_back("LVGL colour format of " + p.name + ": " + p.lvglFormat + ".");
+    if (indexed && image.form == ImageForm::Lvgl)
+        lines.push_back("LVGL's indexed map: the palette first, 2^bits ARGB8888 entries (bytes "
+                        "blue, green, red, alpha 255; the unused ones 0), then the indices.");
+    lines.push_back((image.panel || indexed) && image.dither == Dither::None
+                        ? "Dithering: none."
+                        : DitherLine(image.dither));
     if (image.dither != Dither::None)
-        lines.push_back("With dithering the colours go to the nearest level the display shows; "
-                        "the rule scales alpha only.");
+        lines.push_back(image.panel || indexed
+                            ? "With dithering the error of each pixel's ink or palette colour, "
+                              "against the colour it is matched by, spreads to its neighbours."
+                            : "With dithering the colours go to the nearest level the "
+                              "display shows; the rule scales alpha only.");
     if (image.background)
         lines.push_back("Transparent pixels: laid over " + HexColor(image.backgroundColor) +
                         " (--background), (v * a + bg * (255 - a)) / 255 rounded.");

@@ -13,7 +13,9 @@ struct LegendPicture {
     std::string source; // the file's name
     const Picture* picture;
     PictureFacts facts;
-    std::string storage; // PixelStorage::Describe's sentence
+    std::vector<std::string> storage; // PixelStorage::Describe's sentence for each array
+    std::size_t colors = 0;           // indexed: the colours of its palette
+    std::string lvglFormat;           // LVGL's name of its colour format, for --as lvgl
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format
@@ -21,5 +23,4 @@ struct LegendPicture {
 // dithering and what became of transparent pixels, so that a reader needs no tool to know
 // what the values mean.
 std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
-                                     const std::vector<LegendPicture>& pictures,
-                                     const std::string& lvglFormat);
+                                     const std::vector<LegendPicture>& pictures);

@@ -4,6 +4,8 @@
 #include "image/Dither.h"
 #include "image/ImageForms.h"
 #include "image/PixelStorage.h"
+#include "inks/NearestInk.h"
+#include "inks/PanelProfiles.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +21,13 @@ struct ImageOptions {
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};
-    bool crlf = false;  // --eol crlf; images are written with LF by default
-    unsigned scale = 1; // preview: each pixel as scale x scale
+    bool crlf = false;                    // --eol crlf; images are written with LF by default
+    unsigned scale = 1;                   // preview: each pixel as scale x scale
+    const PanelProfile* panel = nullptr;  // --panel: the panel's ink codes instead of a format
+    InkMatch match = InkMatch::Ciede2000; // --match
+    bool measuredInks = true;             // --inks: measured colours where known, or nominal
+    bool matchGiven = false, inksGiven = false;
+    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
+    std::string palette;      // --palette FILE: indices into its colours
+    unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
 };

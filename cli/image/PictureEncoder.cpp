@@ -81,6 +81,13 @@ void PictureEncoder::NextRow(std::uint32_t* values) {
 void PictureEncoder::EncodeRow(const std::uint8_t* row, std::uint32_t* values) const {
     const PartTables& t = m_parts;
     const unsigned width = m_picture.width;
+    if (m_quantiser.NearestAlways()) {
+        for (unsigned x = 0; x < width; ++x, row += 4) {
+            const FineColor c{row[0] * 256, row[1] * 256, row[2] * 256};
+            values[x] = Value(m_quantiser.Nearest(c), row[3]);
+        }
+        return;
+    }
     if (m_format.grey != 0) {
         for (unsigned x = 0; x < width; ++x, row += 4)
             values[x] = t.grey[GreyLevel({row[0], row[1], row[2]})];

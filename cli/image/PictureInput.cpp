@@ -12,6 +12,14 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
         return false;
     }
     if (format.alpha == 0 && HasTransparency(picture)) {
+        if (!image.background && (image.panel || !image.palette.empty() || image.colors != 0)) {
+            Report(err, PlaceMessage(PrintableText(path),
+                                     std::string("has transparent pixels, which ") +
+                                         (image.panel ? "a panel's inks" : "a palette's colours") +
+                                         " cannot show: give --background COLOUR to lay them "
+                                         "over"));
+            return false;
+        }
         if (!image.background) {
             Report(err, PlaceMessage(PrintableText(path),
                                      "has transparent pixels, which " + std::string(format.name) +

@@ -1,6 +1,7 @@
 #include "image/PicturePreview.h"
 
 #include "image/FormatLevels.h"
+#include "image/InkQuantiser.h"
 #include "image/PictureEncoder.h"
 #include "image/PictureInput.h"
 #include "image/PictureKinds.h"
@@ -12,9 +13,40 @@
 
 namespace {
 
+// What the panel shows for the picture's codes: each its ink's measured colour (nominal where
+// none is published), whichever colours the inks were matched by.
+Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
+    const PanelProfile& panel = *image.panel;
+    const PixelFormat& format = CodeFormat(panel.bitsPerPixel);
+    const InkQuantiser inks = PanelQuantiser(panel, image.measuredInks, image.match);
+    PictureEncoder encoder(picture, format, PixelOptions(), image.dither, inks);
+    Rgb888 shown[16] = {};
+    for (unsigned i = 0; i < panel.inkCount; ++i)
+        shown[panel.inks[i].code] = InkColor(panel.inks[i], true);
+    Picture sheet;
+    sheet.width = picture.width;
+    sheet.height = picture.height;
+    sheet.rgba.resize(picture.rgba.size());
+    std::vector<std::uint32_t> values(picture.width);
+    std::uint8_t* out = sheet.rgba.data();
+    for (unsigned y = 0; y < picture.height; ++y) {
+        encoder.NextRow(values.data());
+        for (std::uint32_t value : values) {
+            const Rgb888 c = shown[value & 0xFu];
+            *out++ = static_cast<std::uint8_t>(c.r);
+            *out++ = static_cast<std::uint8_t>(c.g);
+            *out++ = static_cast<std::uint8_t>(c.b);
+            *out++ = 255;
+        }
+    }
+    return sheet;
+}
+
 // What the display shows for the picture's values: each decoded to its colour, and its alpha
 // widened where the format has one (else opaque).
 Picture Shown(const Picture& picture, const CodeOptions& code, const ImageOptions& image) {
+    if (image.panel)
+        return ShownOnPanel(picture, image);
     const PixelFormat& format = *code.format;
     const FormatLevels levels(format);
     PictureEncoder encoder(picture, format, code.pixel, image.dither, levels);
@@ -77,7 +109,8 @@ int RunPicturePreview(const std::string& path, const std::string& output, const 
                       const ImageOptions& image, std::FILE* err) {
     Picture picture;
     PictureFacts facts;
-    if (!ReadPictureFor(path, *code.format, image, picture, facts, err))
+    const PixelFormat& format = image.panel ? CodeFormat(image.panel->bitsPerPixel) : *code.format;
+    if (!ReadPictureFor(path, format, image, picture, facts, err))
         return 1;
     const std::uint64_t width = (2 * std::uint64_t{picture.width} + 1) * image.scale;
     const std::uint64_t height = std::uint64_t{picture.height} * image.scale;

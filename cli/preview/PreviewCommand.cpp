@@ -7,6 +7,7 @@
 #include "preview/SwatchSheet.h"
 #include "support/InputFile.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,17 +18,35 @@ std::string Plural(long n, const char* one, const char* many) {
 
 class Preview : public PaletteCommand {
 public:
-    Preview(const CodeOptions& code, const std::string& source) : m_code(code), m_source(source) {}
+    Preview(const CodeOptions& code, const PreviewInks& inks, const std::string& source)
+        : m_code(code), m_inks(inks), m_source(source) {
+        if (!inks.panel)
+            return;
+        std::vector<Rgb888> colors;
+        for (unsigned i = 0; i < inks.panel->inkCount; ++i)
+            colors.push_back(InkColor(inks.panel->inks[i], inks.measured));
+        m_nearest = std::make_unique<NearestInk>(colors, inks.match);
+    }
 
     bool Streams() const override { return false; }
 
     bool Take(const PaletteEntry& entry, OutputSink*, const Warn&, std::string&) override {
         const PixelFormat& format = *m_code.format;
+        const std::string name =
+            entry.name.empty() ? "colour " + std::to_string(entry.index) : entry.name;
+        if (m_nearest) {
+            const Ink& ink =
+                m_inks.panel->inks[m_nearest->Nearest(entry.color.r, entry.color.g, entry.color.b)];
+            m_shared.Note(ink.code, entry.color, entry.alpha, name, entry.line);
+            m_swatches.push_back({name, entry.color, InkColor(ink, true),
+                                  std::string(ink.name) + " " + CodeText(*m_inks.panel, ink.code),
+                                  "", 0});
+            m_colors.push_back({ink.code, entry.alpha});
+            return true;
+        }
         const std::uint32_t code = EncodePixel(format, m_code.pixel, entry.color, entry.alpha);
         PixelFields fields;
         UnpackPixel(format, m_code.pixel, code, fields);
-        const std::string name =
-            entry.name.empty() ? "colour " + std::to_string(entry.index) : entry.name;
         m_shared.Note(code, entry.color, entry.alpha, name, entry.line);
         m_swatches.push_back({name, entry.color, ShownColor(format, fields),
                               FormatCode(code, format, false), "", 0});
@@ -63,6 +82,21 @@ private:
             made += ", " + std::to_string(shared) +
                     " of them share a code with a different colour (marked)";
         std::vector<std::string> lines = {made + "."};
+        if (m_inks.panel) {
+            const PanelProfile& panel = *m_inks.panel;
+            std::string match;
+            for (const auto& w : kInkMatchWords)
+                if (w.match == m_inks.match)
+                    match = std::string(w.word);
+            lines.push_back("Panel " + std::string(panel.name) + ": " + std::string(panel.title) +
+                            "; codes as " + std::string(panel.driver) + " takes them.");
+            lines.push_back("The nearest ink by --match " + match + ", against the inks' " +
+                            (m_inks.measured ? "measured" : "nominal") +
+                            " colours; of equally near inks, the first.");
+            lines.push_back("Each row: the colour as given, its ink as the panel shows it "
+                            "(measured), the name, the ink, its code.");
+            return lines;
+        }
         for (const std::string& line : PixelLegend(*m_code.format, m_code.pixel))
             lines.push_back(line);
         lines.push_back("Each row: the colour as given, the colour the display shows for its code "
@@ -71,6 +105,8 @@ private:
     }
 
     const CodeOptions& m_code;
+    PreviewInks m_inks;
+    std::unique_ptr<NearestInk> m_nearest; // with a panel
     std::string m_source;
     SharedCodes m_shared;
     std::vector<Swatch> m_swatches;
@@ -80,8 +116,8 @@ private:
 } // namespace
 
 int RunPreview(const std::string& palette, const std::string& output, const CodeOptions& code,
-               std::FILE* err) {
-    Preview command(code, FileNameOf(palette));
+               const PreviewInks& inks, std::FILE* err) {
+    Preview command(code, inks, FileNameOf(palette));
     return RunPaletteCommand(palette, {output, false, false}, code.format->alpha != 0, command,
                              err);
 }

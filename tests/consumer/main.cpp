@@ -1,8 +1,11 @@
 // Compiles only when the generated headers hold the expected codes.
 #include "byte_colors.h"
+#include "chosen.h"
 #include "colors.h"
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
+#include "epaper.h"
+#include "indexed.h"
 #include "logo.h"
 #include "mono.h"
 #include "spi_colors.h"
@@ -45,6 +48,29 @@ static_assert(B_ORANGE == 0xF4, "orange, rgb332");
 static_assert(LOGO_WIDTH == 2, "logo width");
 static_assert(LOGO[0] == 0xF800 && LOGO[1] == 0x07E0 && LOGO[2] == 0x001F && LOGO[3] == 0xFFFF,
               "logo values");
+
+// PANEL acep7 by nominal inks: the first rows red 0x4, green 0x2; blue 0x3, white 0x1, two to
+// a byte.
+static_assert(EPAPER_WIDTH == 2 && EPAPER[0] == 0x42 && EPAPER[1] == 0x31, "seven-colour codes");
+
+// PALETTE colors.gpl by RGB distance: red RED (0), green ORANGE (3); blue NAVY (1), white
+// SILVER (2), two bits each; the palette as the window program's 5:6:5 codes. Once the test
+// adds DARKGREEN (4), green takes it, four bits each.
+static_assert(INDEXED_PALETTE[0] == 0xF800 && INDEXED_PALETTE[1] == 0x000F &&
+                  INDEXED_PALETTE[2] == 0xBDF7 && INDEXED_PALETTE[3] == 0xFD00,
+              "indexed palette");
+static_assert(INDEXED_WIDTH == 2 && INDEXED_PALETTE_WIDTH == 4
+                  ? INDEXED[0] == 0x30 && INDEXED[1] == 0x60
+                  : INDEXED_PALETTE[4] == 0x03E0 && INDEXED[0] == 0x04 && INDEXED[1] == 0x12,
+              "indices");
+
+// COLORS 4: the logo's own four colours (red, green, blue, white), sorted by red, green, blue:
+// blue, green, red, white; the first row red 2, green 1. The taller logo has six, four chosen.
+static_assert(CHOSEN_PALETTE_WIDTH == 4, "four colours");
+static_assert(CHOSEN_HEIGHT == 3 ||
+                  (CHOSEN_PALETTE[0] == 0x001F && CHOSEN_PALETTE[1] == 0x07E0 &&
+                   CHOSEN_PALETTE[2] == 0xF800 && CHOSEN_PALETTE[3] == 0xFFFF && CHOSEN[0] == 0x90),
+              "chosen colours");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
