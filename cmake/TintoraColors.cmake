@@ -34,6 +34,26 @@ macro(_tintora_program)
     endif()
 endmacro()
 
+# The rule that runs the program (as _tintora_program found it) with COMMAND's arguments to
+# make output, again whenever DEPENDS or the program changes, and the target to depend on:
+# target, or else the output's file name as a C identifier.
+function(_tintora_rule output target comment)
+    cmake_parse_arguments(PARSE_ARGV 3 rule "" "" "COMMAND;DEPENDS")
+    if(NOT target)
+        cmake_path(GET output FILENAME target)
+        string(MAKE_C_IDENTIFIER "${target}" target)
+    endif()
+    cmake_path(GET output PARENT_PATH output_dir)
+    # A program target on the command line is replaced by its file and becomes a dependency.
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
+        COMMAND ${program} ${rule_COMMAND}
+        DEPENDS ${rule_DEPENDS} ${program_file}
+        COMMENT "${comment}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS "${output}")
+endfunction()
+
 function(tintora_color_header)
     cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;DECIMAL;GUARD;SANITIZE;COMMENT"
                           "OUTPUT;PALETTE;STYLE;FORMAT;RULE;PREFIX;EOL;TARGET" "")
@@ -72,22 +92,9 @@ function(tintora_color_header)
         list(APPEND options --eol ${arg_EOL})
     endif()
 
-    if(arg_TARGET)
-        set(target ${arg_TARGET})
-    else()
-        cmake_path(GET output FILENAME target)
-        string(MAKE_C_IDENTIFIER "${target}" target)
-    endif()
-
-    cmake_path(GET output PARENT_PATH output_dir)
-    # A program target on the command line is replaced by its file and becomes a dependency.
-    add_custom_command(OUTPUT "${output}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
-        COMMAND ${program} header "${palette}" -o "${output}" ${options}
-        DEPENDS "${palette}" ${program_file}
-        COMMENT "Colour header ${arg_OUTPUT} from ${arg_PALETTE}"
-        VERBATIM)
-    add_custom_target(${target} DEPENDS "${output}")
+    _tintora_rule("${output}" "${arg_TARGET}" "Colour header ${arg_OUTPUT} from ${arg_PALETTE}"
+                  COMMAND header "${palette}" -o "${output}" ${options}
+                  DEPENDS "${palette}")
 endfunction()
 
 # tintora_image(OUTPUT logo.h IMAGE logo.png [more.png ...]
@@ -146,19 +153,7 @@ function(tintora_image)
         endif()
     endforeach()
 
-    if(arg_TARGET)
-        set(target ${arg_TARGET})
-    else()
-        cmake_path(GET output FILENAME target)
-        string(MAKE_C_IDENTIFIER "${target}" target)
-    endif()
-
-    cmake_path(GET output PARENT_PATH output_dir)
-    add_custom_command(OUTPUT "${output}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
-        COMMAND ${program} image ${pictures} -o "${output}" ${options}
-        DEPENDS ${pictures} ${palette} ${program_file}
-        COMMENT "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
-        VERBATIM)
-    add_custom_target(${target} DEPENDS "${output}")
+    _tintora_rule("${output}" "${arg_TARGET}" "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
+                  COMMAND image ${pictures} -o "${output}" ${options}
+                  DEPENDS ${pictures} ${palette})
 endfunction()

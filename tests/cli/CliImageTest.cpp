@@ -15,13 +15,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::string Pixels(std::initializer_list<unsigned> rgba) {
-    std::string bytes;
-    for (unsigned v : rgba)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
-
 // Red, green, blue; white, black, #808080.
 const std::string kSixColours =
     RgbaPng(3, 2, Pixels({255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,

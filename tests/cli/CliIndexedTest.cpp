@@ -14,13 +14,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::string Pixels(std::initializer_list<unsigned> rgba) {
-    std::string bytes;
-    for (unsigned v : rgba)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
-
 class CliIndexed : public testing::Test {
 protected:
     // Near-white, near-black, red-ish: 3 x 1.

@@ -40,13 +40,6 @@ TEST(CliPanels, ListsEachPanelWithItsInksAndTakesNoOperands) {
         << operand.err;
 }
 
-std::string Pixels(std::initializer_list<unsigned> rgba) {
-    std::string bytes;
-    for (unsigned v : rgba)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
-
 class CliPanelImage : public testing::Test {
 protected:
     // Black, white, red, then a transparent pixel in a second picture.

@@ -110,8 +110,9 @@ TEST(PanelsText, ABlockAPanelAndALineAnInkAsTheTableHasThem) {
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_match(line, m, head)) {
-            if (panel)
+            if (panel) {
                 EXPECT_EQ(ink, panel->inkCount) << panel->name;
+            }
             panel = FindPanelProfile(m[1].str());
             ASSERT_NE(panel, nullptr) << line;
             EXPECT_EQ(panel, &PanelProfiles()[panels]) << "in the table's order";

@@ -52,3 +52,10 @@ std::string RgbaPng(std::uint32_t width, std::uint32_t height, const std::string
         scanlines += std::string(1, '\0') + rgba.substr(std::size_t{y} * width * 4, width * 4);
     return PngBytes(width, height, 8, 6, scanlines);
 }
+
+std::string Pixels(std::initializer_list<unsigned> rgba) {
+    std::string bytes;
+    for (unsigned v : rgba)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
