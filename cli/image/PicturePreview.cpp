@@ -13,6 +13,30 @@
 
 namespace {
 
+// The picture as the display shows it: every pixel's value from the encoder, given to
+// pixelOf to become the colour and alpha shown.
+template <typename PixelOf>
+Picture ShownBy(const Picture& picture, PictureEncoder& encoder, PixelOf pixelOf) {
+    Picture shown;
+    shown.width = picture.width;
+    shown.height = picture.height;
+    shown.rgba.resize(picture.rgba.size());
+    std::vector<std::uint32_t> values(picture.width);
+    std::uint8_t* out = shown.rgba.data();
+    for (unsigned y = 0; y < picture.height; ++y) {
+        encoder.NextRow(values.data());
+        for (std::uint32_t value : values) {
+            unsigned alpha = 255;
+            const Rgb888 c = pixelOf(value, alpha);
+            *out++ = static_cast<std::uint8_t>(c.r);
+            *out++ = static_cast<std::uint8_t>(c.g);
+            *out++ = static_cast<std::uint8_t>(c.b);
+            *out++ = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    return shown;
+}
+
 // What the panel shows for the picture's codes: each its ink's measured colour (nominal where
 // none is published), whichever colours the inks were matched by.
 Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
@@ -23,23 +47,8 @@ Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
     Rgb888 shown[16] = {};
     for (unsigned i = 0; i < panel.inkCount; ++i)
         shown[panel.inks[i].code] = InkColor(panel.inks[i], true);
-    Picture sheet;
-    sheet.width = picture.width;
-    sheet.height = picture.height;
-    sheet.rgba.resize(picture.rgba.size());
-    std::vector<std::uint32_t> values(picture.width);
-    std::uint8_t* out = sheet.rgba.data();
-    for (unsigned y = 0; y < picture.height; ++y) {
-        encoder.NextRow(values.data());
-        for (std::uint32_t value : values) {
-            const Rgb888 c = shown[value & 0xFu];
-            *out++ = static_cast<std::uint8_t>(c.r);
-            *out++ = static_cast<std::uint8_t>(c.g);
-            *out++ = static_cast<std::uint8_t>(c.b);
-            *out++ = 255;
-        }
-    }
-    return sheet;
+    return ShownBy(picture, encoder,
+                   [&](std::uint32_t value, unsigned&) { return shown[value & 0xFu]; });
 }
 
 // What the display shows for the picture's values: each decoded to its colour, and its alpha
@@ -50,26 +59,13 @@ Picture Shown(const Picture& picture, const CodeOptions& code, const ImageOption
     const PixelFormat& format = *code.format;
     const FormatLevels levels(format);
     PictureEncoder encoder(picture, format, code.pixel, image.dither, levels);
-    Picture shown;
-    shown.width = picture.width;
-    shown.height = picture.height;
-    shown.rgba.resize(picture.rgba.size());
-    std::vector<std::uint32_t> values(picture.width);
-    std::uint8_t* out = shown.rgba.data();
-    for (unsigned y = 0; y < picture.height; ++y) {
-        encoder.NextRow(values.data());
-        for (std::uint32_t value : values) {
-            PixelFields fields;
-            UnpackPixel(format, code.pixel, value, fields);
-            const Rgb888 c = ShownColor(format, fields);
-            *out++ = static_cast<std::uint8_t>(c.r);
-            *out++ = static_cast<std::uint8_t>(c.g);
-            *out++ = static_cast<std::uint8_t>(c.b);
-            *out++ = static_cast<std::uint8_t>(
-                format.alpha != 0 ? WidenField(fields.alpha, format.alpha) : 255);
-        }
-    }
-    return shown;
+    return ShownBy(picture, encoder, [&](std::uint32_t value, unsigned& alpha) {
+        PixelFields fields;
+        UnpackPixel(format, code.pixel, value, fields);
+        if (format.alpha != 0)
+            alpha = WidenField(fields.alpha, format.alpha);
+        return ShownColor(format, fields);
+    });
 }
 
 } // namespace
