@@ -9,5 +9,5 @@ set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 # Tests run under Wine's 32-bit loader, which Debian's wine script picks; the caller provides
 # WINEPREFIX (a 32-bit one).
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine32/wine)
 include(${CMAKE_CURRENT_LIST_DIR}/MinGwToolchain.cmake)
