@@ -38,10 +38,10 @@ std::vector<MenuItem> SystemMenuItems(HWND hwnd) {
     }
 
     wchar_t name[64];
-    menu_dump::ObjectName(name, L"dump", pid);
+    menu_dump::ObjectName(name, menu_dump::Object::Dump, pid);
     Handle mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                       sizeof(menu_dump::Dump), name));
-    menu_dump::ObjectName(name, L"done", pid);
+    menu_dump::ObjectName(name, menu_dump::Object::Done, pid);
     Handle done(CreateEventW(nullptr, TRUE, FALSE, name));
     // The system loads the probe into the program's GUI thread, which calls it for the
     // message posted below when it next takes one.

@@ -35,7 +35,7 @@ extern "C" __attribute__((dllexport)) LRESULT CALLBACK ProbeGetMessage(int code,
     const auto* msg = reinterpret_cast<const MSG*>(lp);
     if (code == HC_ACTION && removed == PM_REMOVE && msg->message == ask) {
         wchar_t name[64];
-        menu_dump::ObjectName(name, L"dump", GetCurrentProcessId());
+        menu_dump::ObjectName(name, menu_dump::Object::Dump, GetCurrentProcessId());
         HANDLE mapping = OpenFileMappingW(FILE_MAP_WRITE, FALSE, name);
         auto* out =
             mapping ? static_cast<menu_dump::Dump*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0))
@@ -46,7 +46,7 @@ extern "C" __attribute__((dllexport)) LRESULT CALLBACK ProbeGetMessage(int code,
         }
         if (mapping)
             CloseHandle(mapping);
-        menu_dump::ObjectName(name, L"done", GetCurrentProcessId());
+        menu_dump::ObjectName(name, menu_dump::Object::Done, GetCurrentProcessId());
         if (HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, name)) {
             SetEvent(done);
             CloseHandle(done);

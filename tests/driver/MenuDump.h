@@ -17,9 +17,11 @@ struct Dump {
     wchar_t text[kChars]; // a line an item: "id<TAB>state<TAB>text"
 };
 
-// "tintora-e2e-menu-<kind>-<pid>"
-inline void ObjectName(wchar_t (&name)[64], const wchar_t* kind, DWORD pid) {
-    swprintf(name, 64, L"tintora-e2e-menu-%ls-%lu", kind, pid);
+// The names of the two objects of a process: "tintora-e2e-menu-<kind>-<pid>".
+enum class Object { Dump, Done };
+inline void ObjectName(wchar_t (&name)[64], Object object, DWORD pid) {
+    swprintf(name, 64, L"tintora-e2e-menu-%ls-%lu", object == Object::Dump ? L"dump" : L"done",
+             pid);
 }
 
 } // namespace menu_dump
