@@ -21,6 +21,15 @@ std::string PictureLine(const LegendPicture& p) {
            (p.facts.moreFrames ? ", its first frame" : "") + ").";
 }
 
+// The steps that made the picture fit, from its size as stored.
+std::string StepsLine(const LegendPicture& p) {
+    std::string line = p.name + ": from " + std::to_string(p.facts.sourceWidth) + " x " +
+                       std::to_string(p.facts.sourceHeight) + " pixels as stored";
+    for (const std::string& step : p.facts.steps)
+        line += "; " + step;
+    return line + ".";
+}
+
 // An indexed picture: where its palette comes from, what its values mean, how a pixel found
 // its index.
 std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions& image,
@@ -67,6 +76,8 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     bool sixteenBit = false;
     for (const LegendPicture& p : pictures) {
         lines.push_back(PictureLine(p));
+        if (!p.facts.steps.empty())
+            lines.push_back(StepsLine(p));
         sixteenBit = sixteenBit || p.facts.sixteenBit;
     }
     if (image.panel) {

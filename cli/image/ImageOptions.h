@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PixelFormat.h"
+#include "fit/FitOptions.h"
 #include "image/Dither.h"
 #include "image/ImageForms.h"
 #include "image/PixelStorage.h"
@@ -30,4 +31,5 @@ struct ImageOptions {
     bool formatGiven = false; // --format or --rule, which a panel's codes do not take
     std::string palette;      // --palette FILE: indices into its colours
     unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
+    FitOptions fit;           // orientation, crop, rotate, flip, resize, tone
 };

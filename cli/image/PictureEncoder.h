@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fit/Picture.h"
 #include "image/ColorQuantiser.h"
 #include "image/Dither.h"
-#include "image/Picture.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "fit/Picture.h"
 #include "image/ImageOptions.h"
-#include "image/Picture.h"
 
 #include <cstdio>
 #include <string>

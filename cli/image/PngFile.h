@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/Picture.h"
+#include "fit/Picture.h"
 
 #include <string>
 
