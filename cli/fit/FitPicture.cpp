@@ -133,7 +133,5 @@ void TonePicture(Picture& picture, const FitOptions& fit, std::vector<std::strin
     if (fit.saturation)
         what += (what.empty() ? "" : ", ") + std::string("saturation ") +
                 Number(fit.saturationValue) + "%";
-    steps.push_back("tone: " + what +
-                    " (as ImageMagick's -gamma, -brightness-contrast, "
-                    "-modulate 100,S)");
+    steps.push_back("tone: " + what);
 }
