@@ -2,7 +2,8 @@
 # of several palettes in one translation unit, each included twice, before and after the C
 # library's headers; every style holds the same codes as the default #define lines.
 # Rust headers, palette names in their own case among them, compile under rustc -D warnings.
-# Run with cmake -DCLI= -DFIXTURES= -DWORK= -DCC= -DCXX= [-DRUSTC=] [-DOTHER_RUSTC=] -P CompileRealPalettes.cmake
+# Run with cmake -DCLI= -DFIXTURES= -DWORK= -DCC= -DCXX= -DOUTSIDE_PROGRAM= -P CompileRealPalettes.cmake
+# (OUTSIDE_PROGRAM: tests/support/outside-program, which finds a rustc that works)
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -102,14 +103,11 @@ foreach(i RANGE 1 ${index})
 endforeach()
 file(WRITE ${WORK}/colors.rs "${rust_crate}")
 
-# Each rustc given that this user can run (one installed under another user's home is skipped).
-foreach(rustc IN ITEMS ${RUSTC} ${OTHER_RUSTC})
-    execute_process(COMMAND ${rustc} --version RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_QUIET)
-    if(NOT status EQUAL 0)
-        message(STATUS "${rustc} does not run for this user: the rust style is not compiled with it")
-        continue()
-    endif()
-    string(STRIP "${version}" version)
-    run(${rustc} --edition 2021 --crate-type lib -D warnings --out-dir ${WORK} ${WORK}/colors.rs)
-    message(STATUS "the rust style compiles with ${version} (${rustc}) under -D warnings")
-endforeach()
+execute_process(COMMAND ${OUTSIDE_PROGRAM} rustc RESULT_VARIABLE status OUTPUT_VARIABLE rustc
+                ERROR_VARIABLE chosen OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${chosen}")
+endif()
+message(STATUS "${chosen}")
+run(${rustc} --edition 2021 --crate-type lib -D warnings --out-dir ${WORK} ${WORK}/colors.rs)
+message(STATUS "the rust style compiles with ${rustc} under -D warnings")

@@ -353,9 +353,12 @@ bool TypeText(HWND hwnd, const std::wstring& text) {
     for (wchar_t ch : text) {
         const SHORT scan = VkKeyScanW(ch);
         const unsigned shiftState = scan == -1 ? ~0u : static_cast<unsigned>(scan >> 8) & 0xFF;
-        if (shiftState <= kShift) {
-            AddChord(inputs, static_cast<WORD>(scan & 0xFF), shiftState);
-        } else { // not on the layout, or needs Ctrl/Alt: type the character itself
+        if (shiftState == kNone) {
+            AddChord(inputs, static_cast<WORD>(scan & 0xFF), kNone);
+        } else {
+            // Not on the layout, or needs a modifier: the character itself. Wine takes the
+            // modifiers' state from the X server when a window gains focus, and the X server
+            // never saw a Shift sent here, so under load a Shift just sent was dropped.
             inputs.push_back(UnicodeKey(ch, false));
             inputs.push_back(UnicodeKey(ch, true));
         }

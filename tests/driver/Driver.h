@@ -100,8 +100,8 @@ enum Modifiers : unsigned { kNone = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 // window, which is brought to the front first. The input is queued, not yet handled, when
 // these return: wait for its effect (WaitForText).
 bool PressKey(HWND hwnd, WORD vk, unsigned modifiers = kNone);
-// Characters on the keyboard layout are typed as their keys (with Shift as needed), the
-// others as Unicode input.
+// Characters on the keyboard layout that need no modifier are typed as their keys, the others
+// as Unicode input.
 bool TypeText(HWND hwnd, const std::wstring& text);
 
 // ---- reading ----------------------------------------------------------------------------

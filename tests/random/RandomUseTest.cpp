@@ -40,11 +40,18 @@ unsigned long EnvNumber(const char* name, unsigned long fallback) {
     return n;
 }
 
-// Whether this system shapes a text whose script run begins with a combining mark, as every
-// edit, list and file dialog does when it draws such a name: asked of the probe beside this
-// program (or at TINTORA_MARK_PROBE), in a process of its own, since where the system cannot,
-// it faults. Prints why not.
-bool ShapesLeadingMarks() {
+// The version of the Wine this runs on; null on Windows.
+const char* WineVersion() {
+    using Version = const char*(__cdecl*)();
+    const auto version = reinterpret_cast<Version>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    return version ? version() : nullptr;
+}
+
+// Whether the probe beside this program (or at TINTORA_MARK_PROBE) shapes a text whose script
+// run begins with a combining mark, in a process of its own, since where the system cannot, it
+// faults. The exit status: 0 shaped, else the fault's code.
+DWORD RunMarkProbe() {
     const std::wstring probe =
         e2e::FileFromEnvironmentOrBeside(L"TINTORA_MARK_PROBE", L"random_use_mark_probe.exe");
     STARTUPINFOW startup = {};
@@ -54,7 +61,7 @@ bool ShapesLeadingMarks() {
     if (!CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
         ADD_FAILURE() << "cannot start the mark probe (error " << GetLastError() << ")";
-        return true;
+        return 0;
     }
     DWORD status = STILL_ACTIVE;
     if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
@@ -63,15 +70,37 @@ bool ShapesLeadingMarks() {
         TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    if (status == 0)
+    return status;
+}
+
+// Whether names may begin a script run with a combining mark, as every edit, list and file
+// dialog then shapes such a text; says which rule decided. 64-bit Wine's gdi32 looks for the
+// mark's base 8 GiB past the text: whether that faults depends on what happens to be mapped
+// there, so a probe that shapes once proves nothing, and 64-bit Wine never gets such marks.
+// Elsewhere (Windows, 32-bit Wine, where the same sum wraps to just before the text) the probe
+// decides.
+bool TypesLeadingMarks() {
+    const char* wine = WineVersion();
+    if (wine && sizeof(void*) == 8) {
+        std::cout << "combining marks at the start of a script run are not typed (rule: 64-bit"
+                     " Wine "
+                  << wine
+                  << ", whose gdi32 reads 8 GiB past such a text; whether that faults varies from"
+                     " run to run). Names and file names get every other character."
+                  << std::endl;
+        return false;
+    }
+    const DWORD status = RunMarkProbe();
+    if (status == 0) {
+        std::cout << "combining marks at the start of a script run are typed (rule: the mark"
+                     " probe shaped them on "
+                  << (wine ? "32-bit Wine " : "Windows") << (wine ? wine : "") << ")" << std::endl;
         return true;
-    std::cout << "combining marks at the start of a script run are not typed: this system's text"
-                 " shaping faults on them (the mark probe ended with 0x"
+    }
+    std::cout << "combining marks at the start of a script run are not typed (rule: the mark"
+                 " probe ended with 0x"
               << std::hex << status << std::dec
-              << "; 64-bit Wine 8's gdi32 reads before the text). Names and file names get every"
-                 " other character; where the probe shapes them (the 32-bit build, Windows) they"
-                 " are typed."
-              << std::endl;
+              << "). Names and file names get every other character." << std::endl;
     return false;
 }
 
@@ -91,7 +120,7 @@ TEST(RandomUse, EveryActionLeavesTheListAndTheFilesAsTheModelSays) {
 
     ScratchDir dir;
     const bool readOnlyWorks = !ReadOnlyIsIgnored();
-    random_use::RandomUse run(seed, Widen(dir.Path()), readOnlyWorks, ShapesLeadingMarks());
+    random_use::RandomUse run(seed, Widen(dir.Path()), readOnlyWorks, TypesLeadingMarks());
     run.Start();
     ASSERT_FALSE(HasFailure());
 
