@@ -10,6 +10,17 @@
 
 namespace {
 
+// "800 x 480"
+std::string SizeText(unsigned width, unsigned height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// --resize's box as written: "800x480", "800x", "x480".
+std::string BoxText(const FitOptions& fit) {
+    return (fit.width ? std::to_string(fit.width) : "") + "x" +
+           (fit.height ? std::to_string(fit.height) : "");
+}
+
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
@@ -41,7 +52,7 @@ Picture OnCanvas(const Picture& picture, const Placement& at, const std::uint8_t
 bool ResizeStep(Picture& picture, const FitOptions& fit, const Rgb888* padColor,
                 std::vector<std::string>& steps, std::string& error) {
     const Placement at = PlaceInBox(picture.width, picture.height, fit);
-    const std::string box = SizeText(fit.width, fit.height);
+    const std::string box = BoxText(fit);
     if (at.scaledWidth != picture.width || at.scaledHeight != picture.height) {
         Picture resized;
         if (!Resample(picture, at.scaledWidth, at.scaledHeight, fit.filter, resized)) {
@@ -79,10 +90,6 @@ bool ResizeStep(Picture& picture, const FitOptions& fit, const Rgb888* padColor,
 }
 
 } // namespace
-
-std::string SizeText(unsigned width, unsigned height) {
-    return (width ? std::to_string(width) : "") + " x " + (height ? std::to_string(height) : "");
-}
 
 bool FitPicture(Picture& picture, unsigned orientation, const FitOptions& fit,
                 const Rgb888* padColor, std::vector<std::string>& steps, std::string& error) {

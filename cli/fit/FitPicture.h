@@ -17,6 +17,3 @@ bool FitPicture(Picture& picture, unsigned orientation, const FitOptions& fit,
 
 // The tone step (after transparent pixels meet --background), with its sentence.
 void TonePicture(Picture& picture, const FitOptions& fit, std::vector<std::string>& steps);
-
-// "800 x 480"
-std::string SizeText(unsigned width, unsigned height);

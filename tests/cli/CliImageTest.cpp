@@ -238,8 +238,8 @@ TEST_F(CliImage, TheLegendGivesTheSizeAsStoredAndEveryStepInOrder) {
         legend.find(
             " * SIX: six.png, 4 x 4 pixels (PNG).\n"
             " * SIX: from 3 x 2 pixels as stored; turned 90 degrees clockwise (2 x 3); resized to "
-            "3 x 4 (--fit\n *   contain in 4 x 4, filter nearest); padded to 4 x 4, the picture "
-            "at (1, 0) (--gravity center),\n *   the rest --background; tone: gamma 2.\n"
+            "3 x 4 (--fit\n *   contain in 4x4, filter nearest); padded to 4 x 4, the picture "
+            "at (1, 0) (--gravity center), the\n *   rest --background; tone: gamma 2.\n"
             " * The steps run in this order: orientation, crop, rotate/flip, resize, background, "
             "tone, dithering,\n *   packing.\n"),
         std::string::npos)
