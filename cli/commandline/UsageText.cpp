@@ -1,11 +1,11 @@
 #include "commandline/UsageText.h"
 
 #include "PixelFormat.h"
+#include "arrays/ImageForms.h"
 #include "commandline/CommandLineTables.h"
 #include "header/HeaderStyles.h"
-#include "image/ImageForms.h"
-#include "image/Picture.h"
 #include "palette/PaletteForms.h"
+#include "reading/Picture.h"
 
 #include <algorithm>
 #include <string_view>

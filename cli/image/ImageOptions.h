@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PixelFormat.h"
-#include "image/Dither.h"
-#include "image/ImageForms.h"
-#include "image/PixelStorage.h"
+#include "arrays/ImageForms.h"
+#include "arrays/PixelStorage.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
+#include "mapping/Dither.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "image/PictureInput.h"
 
-#include "image/Transparency.h"
+#include "reading/Transparency.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 

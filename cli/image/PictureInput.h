@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/ImageOptions.h"
-#include "image/PictureReader.h"
+#include "reading/PictureReader.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "image/ImageOptions.h"
-#include "image/Picture.h"
+#include "reading/Picture.h"
 
 #include <cstdio>
 #include <string>

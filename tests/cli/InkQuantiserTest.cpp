@@ -1,7 +1,7 @@
 // A picture onto a set of inks: without dithering each pixel is its nearest ink's code; with
 // dithering a flat area keeps its colour on average, as the inks' colours mix it.
-#include "image/InkQuantiser.h"
-#include "image/PictureEncoder.h"
+#include "mapping/InkQuantiser.h"
+#include "mapping/PictureEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The colours chosen for a picture of N colours: the picture's own where it has no more, the
 // centres of clear groups, greys for a grey picture, never more than N, the same whatever the
 // order of the pixels.
-#include "image/PictureQuantiser.h"
+#include "mapping/PictureQuantiser.h"
 
 #include <gtest/gtest.h>
 

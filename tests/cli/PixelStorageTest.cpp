@@ -1,6 +1,6 @@
 // How a picture's values lie in the array: one a pixel, three bytes a pixel, several pixels to
 // a byte in either bit order, and 1-bit pages.
-#include "image/PixelStorage.h"
+#include "arrays/PixelStorage.h"
 
 #include <gtest/gtest.h>
 

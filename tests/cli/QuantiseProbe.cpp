@@ -3,8 +3,8 @@
 // distance (on a tie the first) and writes the result as a binary PPM. Prints the number of
 // colours chosen.
 // Usage: cli_quantise_probe PICTURE N OUT.ppm
-#include "image/PictureQuantiser.h"
-#include "image/PictureReader.h"
+#include "mapping/PictureQuantiser.h"
+#include "reading/PictureReader.h"
 
 #include <cstdio>
 #include <cstdlib>

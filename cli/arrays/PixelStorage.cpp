@@ -1,4 +1,4 @@
-#include "image/PixelStorage.h"
+#include "arrays/PixelStorage.h"
 
 PixelStorage::PixelStorage(const PixelFormat& format, BitOrder order, PixelLayout layout,
                            unsigned width, unsigned height)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "image/ColorQuantiser.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
+#include "mapping/ColorQuantiser.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Rgb888.h"
-#include "image/Picture.h"
+#include "reading/Picture.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "image/ColorQuantiser.h"
-#include "image/Dither.h"
-#include "image/Picture.h"
+#include "mapping/ColorQuantiser.h"
+#include "mapping/Dither.h"
+#include "reading/Picture.h"
 
 #include <cstdint>
 #include <vector>

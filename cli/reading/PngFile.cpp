@@ -1,4 +1,4 @@
-#include "image/PngFile.h"
+#include "reading/PngFile.h"
 
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>

@@ -1,4 +1,4 @@
-#include "image/FormatLevels.h"
+#include "mapping/FormatLevels.h"
 
 FormatLevels::FormatLevels(const PixelFormat& format)
     : m_format(format), m_red(LevelsOf(format.red)), m_green(LevelsOf(format.green)),

@@ -1,4 +1,4 @@
-#include "image/PictureNames.h"
+#include "arrays/PictureNames.h"
 
 #include "names/IdentifierRules.h"
 #include "names/SanitizedName.h"

@@ -1,6 +1,6 @@
-#include "image/PictureKinds.h"
+#include "reading/PictureKinds.h"
 
-#include "image/GifFrames.h"
+#include "reading/GifFrames.h"
 
 #include <cstddef>
 #include <cstdint>

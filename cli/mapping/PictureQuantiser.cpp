@@ -1,4 +1,4 @@
-#include "image/PictureQuantiser.h"
+#include "mapping/PictureQuantiser.h"
 
 #include <algorithm>
 #include <array>

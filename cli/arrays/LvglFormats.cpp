@@ -1,4 +1,4 @@
-#include "image/LvglFormats.h"
+#include "arrays/LvglFormats.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PixelFormat.h"
-#include "image/Picture.h"
+#include "reading/Picture.h"
 
 // Whether any pixel is less than opaque.
 bool HasTransparency(const Picture& picture);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/ColorQuantiser.h"
+#include "mapping/ColorQuantiser.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "image/IndexPalette.h"
+#include "mapping/IndexPalette.h"
 
 #include "palette/PaletteReader.h"
 #include "support/InputFile.h"

@@ -1,4 +1,4 @@
-#include "image/ImageText.h"
+#include "arrays/ImageText.h"
 
 namespace {
 

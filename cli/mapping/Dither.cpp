@@ -1,4 +1,4 @@
-#include "image/Dither.h"
+#include "mapping/Dither.h"
 
 std::string_view DitherWord(Dither dither) {
     for (const auto& w : kDitherWords)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/ImageForms.h"
+#include "arrays/ImageForms.h"
 
 #include <cstdint>
 #include <string>

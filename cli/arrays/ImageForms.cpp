@@ -1,4 +1,4 @@
-#include "image/ImageForms.h"
+#include "arrays/ImageForms.h"
 
 std::string_view ImageFormWord(ImageForm form) {
     for (const auto& w : kImageFormWords)

@@ -1,4 +1,4 @@
-#include "image/GifFrames.h"
+#include "reading/GifFrames.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/Picture.h"
+#include "reading/Picture.h"
 
 #include <string>
 #include <string_view>

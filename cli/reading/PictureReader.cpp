@@ -1,8 +1,8 @@
-#include "image/PictureReader.h"
+#include "reading/PictureReader.h"
 
-#include "image/GifFrames.h"
-#include "image/PictureKinds.h"
-#include "image/StbImageConfig.h"
+#include "reading/GifFrames.h"
+#include "reading/PictureKinds.h"
+#include "reading/StbImageConfig.h"
 #include "support/HostIo.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"

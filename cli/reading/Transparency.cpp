@@ -1,4 +1,4 @@
-#include "image/Transparency.h"
+#include "reading/Transparency.h"
 
 bool HasTransparency(const Picture& picture) {
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4)

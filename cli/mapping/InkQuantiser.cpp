@@ -1,4 +1,4 @@
-#include "image/InkQuantiser.h"
+#include "mapping/InkQuantiser.h"
 
 #include <algorithm>
 #include <cmath>

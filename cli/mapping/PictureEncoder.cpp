@@ -1,4 +1,4 @@
-#include "image/PictureEncoder.h"
+#include "mapping/PictureEncoder.h"
 
 #include <algorithm>
 
