@@ -20,5 +20,3 @@ inline constexpr struct {
     {"bin", ImageForm::Binary, false,
      "raw bytes, as the C array lies in a little-endian\nMCU's memory (one picture)"},
 };
-
-std::string_view ImageFormWord(ImageForm form);

@@ -12,6 +12,7 @@
 #include "mapping/IndexPalette.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
+#include "reading/PictureReader.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 

@@ -5,13 +5,13 @@
 #include "arrays/LvglFormats.h"
 #include "arrays/PictureNames.h"
 #include "image/ImageLegend.h"
-#include "image/PictureInput.h"
+#include "image/PictureForFormat.h"
 #include "inks/InkLegend.h"
 #include "mapping/FormatLevels.h"
 #include "mapping/IndexPalette.h"
-#include "mapping/InkQuantiser.h"
+#include "mapping/InkColors.h"
+#include "mapping/PaletteChoice.h"
 #include "mapping/PictureEncoder.h"
-#include "mapping/PictureQuantiser.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
 #include "support/InputFile.h"
@@ -61,7 +61,7 @@ std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& imag
 // dithering asks for the nearest colour shown.
 struct PictureValues {
     CodeOptions code;
-    std::unique_ptr<ColorQuantiser> quantiser;
+    std::unique_ptr<ShownColors> shown;
 };
 
 PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
@@ -73,14 +73,14 @@ PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
         std::vector<std::uint32_t> indices(p.palette.size());
         for (std::size_t i = 0; i < indices.size(); ++i)
             indices[i] = static_cast<std::uint32_t>(i);
-        v.quantiser = std::make_unique<InkQuantiser>(p.palette, indices, image.match);
+        v.shown = std::make_unique<InkColors>(p.palette, indices, image.match);
     } else if (image.panel) {
         v.code.format = &CodeFormat(image.panel->bitsPerPixel);
         v.code.pixel = PixelOptions();
-        v.quantiser = std::make_unique<InkQuantiser>(
-            PanelQuantiser(*image.panel, image.measuredInks, image.match));
+        v.shown =
+            std::make_unique<InkColors>(PanelInks(*image.panel, image.measuredInks, image.match));
     } else
-        v.quantiser = std::make_unique<FormatLevels>(*given.format);
+        v.shown = std::make_unique<FormatLevels>(*given.format);
     return v;
 }
 
@@ -201,7 +201,7 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
             for (std::uint32_t byte : LvglPaletteBytes(p.palette))
                 add(byte);
         }
-        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.quantiser);
+        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
         std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
         std::vector<std::uint32_t> elements(storage.BandElements());
         for (unsigned band = 0; band < storage.Bands(); ++band) {
@@ -340,7 +340,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
     for (LoadedPicture& p : loaded) {
-        p.palette = image.colors != 0 ? QuantisedPalette(p.picture, image.colors) : palette;
+        p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
         values.push_back(ValuesOf(code, image, p));
         parts.push_back(PartsOf(p.name, image));
         arrays.emplace_back();

@@ -12,9 +12,6 @@
 // pixel of transparent gap between the two.
 Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale);
 
-// Whether the file begins as a picture that `image` reads: preview then draws a picture.
-bool IsPictureFile(const std::string& path);
-
 // preview of a picture: a PNG of SideBySide, to output (-o FILE), or standard output when it
 // is empty; bad input as image reports it ("FILE: what", status 1, nothing written).
 int RunPicturePreview(const std::string& path, const std::string& output, const CodeOptions& code,

@@ -21,5 +21,3 @@ inline constexpr struct {
      "ordered, 8 x 8 Bayer matrix: each channel moved by up to half a level, then the "
      "nearest level the display shows"},
 };
-
-std::string_view DitherWord(Dither dither);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "mapping/ColorQuantiser.h"
+#include "mapping/ShownColors.h"
 
 #include <array>
 
 // A pixel format's levels: each channel (the grey level for grey formats, which dithering
 // makes grey first) goes to the field whose widened value, the level the display shows, is
 // nearest; of two equally near, the lower.
-class FormatLevels : public ColorQuantiser {
+class FormatLevels : public ShownColors {
 public:
     explicit FormatLevels(const PixelFormat& format);
 

@@ -43,10 +43,8 @@ int FloorDiv(int a, int b) {
 } // namespace
 
 PictureEncoder::PictureEncoder(const Picture& picture, const PixelFormat& format,
-                               const PixelOptions& options, Dither dither,
-                               const ColorQuantiser& quantiser)
-    : m_picture(picture), m_format(format), m_options(options), m_dither(dither),
-      m_quantiser(quantiser) {
+                               const PixelOptions& options, Dither dither, const ShownColors& shown)
+    : m_picture(picture), m_format(format), m_options(options), m_dither(dither), m_shown(shown) {
     // EncodePixel of a colour with one channel set and the others 0: the other fields are 0
     // under every rule, so the parts OR together into the colour's value.
     for (unsigned v = 0; v < 256; ++v) {
@@ -81,10 +79,10 @@ void PictureEncoder::NextRow(std::uint32_t* values) {
 void PictureEncoder::EncodeRow(const std::uint8_t* row, std::uint32_t* values) const {
     const PartTables& t = m_parts;
     const unsigned width = m_picture.width;
-    if (m_quantiser.NearestAlways()) {
+    if (m_shown.NearestAlways()) {
         for (unsigned x = 0; x < width; ++x, row += 4) {
             const FineColor c{row[0] * 256, row[1] * 256, row[2] * 256};
-            values[x] = Value(m_quantiser.Nearest(c), row[3]);
+            values[x] = Value(m_shown.Nearest(c), row[3]);
         }
         return;
     }
@@ -101,7 +99,7 @@ void PictureEncoder::EncodeRow(const std::uint8_t* row, std::uint32_t* values) c
 // grey only.
 Rgb888 PictureEncoder::Source(const std::uint8_t* pixel) const {
     const Rgb888 c{pixel[0], pixel[1], pixel[2]};
-    if (!m_quantiser.GreyOnly())
+    if (!m_shown.GreyOnly())
         return c;
     const unsigned level = GreyLevel(c);
     return {level, level, level};
@@ -122,10 +120,10 @@ void PictureEncoder::OrderedRow(const std::uint8_t* row, std::uint32_t* values) 
         int moved[3];                                                   // in 1/256
         const int t = 2 * static_cast<int>(thresholds[x % 8]) + 1 - 64; // -63 to 63, in 1/128
         for (int i = 0; i < 3; ++i) {
-            const int offset = FloorDiv(t * static_cast<int>(m_quantiser.Spacing(i)), 128);
+            const int offset = FloorDiv(t * static_cast<int>(m_shown.Spacing(i)), 128);
             moved[i] = std::clamp(static_cast<int>(channels[i]) * 256 + offset, 0, 255 * 256);
         }
-        values[x] = Value(m_quantiser.Nearest({moved[0], moved[1], moved[2]}), row[3]);
+        values[x] = Value(m_shown.Nearest({moved[0], moved[1], moved[2]}), row[3]);
     }
 }
 
@@ -151,7 +149,7 @@ void PictureEncoder::DiffuseRow(const std::uint8_t* row, std::uint32_t* values) 
             const int total = channels[i] * 256 + m_errors[0][std::size_t(x + kMargin) * 3 + i];
             owed[i] = std::clamp(total, 0, 255 * 256);
         }
-        const Displayable d = m_quantiser.Nearest({owed[0], owed[1], owed[2]});
+        const Displayable d = m_shown.Nearest({owed[0], owed[1], owed[2]});
         values[x] = Value(d, pixel[3]);
         const int shown[3] = {static_cast<int>(d.shown.r), static_cast<int>(d.shown.g),
                               static_cast<int>(d.shown.b)};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mapping/ColorQuantiser.h"
 #include "mapping/Dither.h"
+#include "mapping/ShownColors.h"
 #include "reading/Picture.h"
 
 #include <cstdint>
@@ -10,12 +10,12 @@
 // A picture's values, row after row from the top, as the format stores them (--swap and
 // --bgr applied). Without dithering each is EncodePixel's value for the pixel's colour and
 // alpha: what `tintora-cli code` prints. With dithering the colour channels go to the levels
-// the quantiser shows and alpha is scaled by the rule; the arithmetic is integer only, so
-// every host gives the same values.
+// the display shows (ShownColors) and alpha is scaled by the rule; the arithmetic is integer only,
+// so every host gives the same values.
 class PictureEncoder {
 public:
     PictureEncoder(const Picture& picture, const PixelFormat& format, const PixelOptions& options,
-                   Dither dither, const ColorQuantiser& quantiser);
+                   Dither dither, const ShownColors& shown);
 
     // The next row's width values.
     void NextRow(std::uint32_t* values);
@@ -37,7 +37,7 @@ private:
     const PixelFormat& m_format;
     PixelOptions m_options;
     Dither m_dither;
-    const ColorQuantiser& m_quantiser;
+    const ShownColors& m_shown;
     PartTables m_parts;
     unsigned m_y = 0;
     // Error diffusion: the error owed to this row and the next two, per channel, in 1/256 of

@@ -68,8 +68,16 @@ bool Load(std::string_view bytes, bool sixteenBit, Picture& picture) {
 
 } // namespace
 
-bool LooksLikePicture(std::string_view firstBytes) {
-    return FindPictureKind(firstBytes) != nullptr;
+bool IsPictureFile(const std::string& path) {
+    if (path == "-" || IsFolder(path))
+        return false;
+    std::FILE* in = OpenForReading(path);
+    if (!in)
+        return false;
+    char first[8];
+    const std::size_t n = std::fread(first, 1, sizeof first, in);
+    std::fclose(in);
+    return FindPictureKind(std::string_view(first, n)) != nullptr;
 }
 
 bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts,

@@ -26,5 +26,6 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
                      std::string& error);
 
-// Whether the bytes begin as one of the pictures DecodePicture reads.
-bool LooksLikePicture(std::string_view firstBytes);
+// Whether the file begins as one of the pictures DecodePicture reads; false for standard input
+// ("-"), a folder or a file that cannot be opened.
+bool IsPictureFile(const std::string& path);

@@ -1,10 +1,9 @@
-#include "mapping/InkQuantiser.h"
+#include "mapping/InkColors.h"
 
 #include <algorithm>
 #include <cmath>
 
-InkQuantiser::InkQuantiser(std::vector<Rgb888> colors, std::vector<std::uint32_t> codes,
-                           InkMatch match)
+InkColors::InkColors(std::vector<Rgb888> colors, std::vector<std::uint32_t> codes, InkMatch match)
     : m_nearest(std::move(colors), match), m_codes(std::move(codes)) {
     // Inks are no even grid of levels: take the steps of a cube of as many colours, so that
     // a few inks get the full range (as black and white do) and a large palette a finer one.
@@ -12,7 +11,7 @@ InkQuantiser::InkQuantiser(std::vector<Rgb888> colors, std::vector<std::uint32_t
     m_spacing = static_cast<unsigned>(256.0 * 255.0 / std::max(side, 1.0));
 }
 
-Displayable InkQuantiser::Nearest(const FineColor& wanted) const {
+Displayable InkColors::Nearest(const FineColor& wanted) const {
     const std::size_t i = m_nearest.Nearest(wanted.r / 256.0, wanted.g / 256.0, wanted.b / 256.0);
     Displayable d;
     d.fields.grey = m_codes[i];
@@ -20,16 +19,16 @@ Displayable InkQuantiser::Nearest(const FineColor& wanted) const {
     return d;
 }
 
-unsigned InkQuantiser::Spacing(int) const {
+unsigned InkColors::Spacing(int) const {
     return m_spacing;
 }
 
-InkQuantiser PanelQuantiser(const PanelProfile& panel, bool measured, InkMatch match) {
+InkColors PanelInks(const PanelProfile& panel, bool measured, InkMatch match) {
     std::vector<Rgb888> colors;
     std::vector<std::uint32_t> codes;
     for (unsigned i = 0; i < panel.inkCount; ++i) {
         colors.push_back(InkColor(panel.inks[i], measured));
         codes.push_back(panel.inks[i].code);
     }
-    return InkQuantiser(std::move(colors), std::move(codes), match);
+    return InkColors(std::move(colors), std::move(codes), match);
 }

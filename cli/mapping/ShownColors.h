@@ -13,11 +13,12 @@ struct FineColor {
     int r, g, b;
 };
 
-// What dithering asks of a display: the colour it can show nearest a wanted one. A pixel
-// format's levels answer it (FormatLevels); a set of inks can answer it the same way.
-class ColorQuantiser {
+// The colours a display shows, as the encoder and dithering ask for them: the one nearest a
+// wanted colour. A pixel format's levels answer it (FormatLevels), a set of inks too
+// (InkColors).
+class ShownColors {
 public:
-    virtual ~ColorQuantiser() = default;
+    virtual ~ShownColors() = default;
 
     virtual Displayable Nearest(const FineColor& wanted) const = 0;
 

@@ -1,7 +1,7 @@
 // The colours chosen for a picture of N colours: the picture's own where it has no more, the
 // centres of clear groups, greys for a grey picture, never more than N, the same whatever the
 // order of the pixels.
-#include "mapping/PictureQuantiser.h"
+#include "mapping/PaletteChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ std::vector<std::tuple<unsigned, unsigned, unsigned>> Keys(const Colors& colors)
 
 std::vector<std::tuple<unsigned, unsigned, unsigned>> Chosen(const Colors& pixels, unsigned n) {
     std::vector<std::tuple<unsigned, unsigned, unsigned>> keys;
-    for (const Rgb888& c : QuantisedPalette(PictureOf(pixels), n))
+    for (const Rgb888& c : ChoosePalette(PictureOf(pixels), n))
         keys.push_back(Key(c));
     return keys;
 }
@@ -59,7 +59,7 @@ Colors Noise(unsigned count, unsigned seed) {
     return pixels;
 }
 
-TEST(PictureQuantiser, NoMoreColoursThanAskedKeepsThemAll) {
+TEST(PaletteChoice, NoMoreColoursThanAskedKeepsThemAll) {
     Colors ramp; // 256 greys: exactly as many as the most that may be asked
     for (unsigned v = 0; v < 256; ++v)
         ramp.push_back({255 - v, 255 - v, 255 - v});
@@ -77,7 +77,7 @@ TEST(PictureQuantiser, NoMoreColoursThanAskedKeepsThemAll) {
         EXPECT_EQ(Chosen(c.pixels, c.n), Keys(c.pixels)) << c.pixels.size() << " pixels, " << c.n;
 }
 
-TEST(PictureQuantiser, ClearGroupsGiveTheirCentres) {
+TEST(PaletteChoice, ClearGroupsGiveTheirCentres) {
     // Each group's centre, its mean and its middle colour alike: (12, 10, 10) and
     // (201, 51, 50).
     const Colors pixels = {{10, 10, 10},  {12, 10, 10}, {14, 10, 10}, {200, 50, 50},
@@ -95,10 +95,10 @@ TEST(PictureQuantiser, ClearGroupsGiveTheirCentres) {
     EXPECT_EQ(Chosen(greys, 4), centres);
 }
 
-TEST(PictureQuantiser, AtMostNDistinctColoursInOrder) {
+TEST(PaletteChoice, AtMostNDistinctColoursInOrder) {
     const Colors pixels = Noise(4000, 1);
     for (unsigned n : {2u, 3u, 16u, 100u, 255u, 256u}) {
-        const Colors palette = QuantisedPalette(PictureOf(pixels), n);
+        const Colors palette = ChoosePalette(PictureOf(pixels), n);
         EXPECT_EQ(palette.size(), n) << n; // 4000 scattered pixels fill every colour
         std::vector<std::tuple<unsigned, unsigned, unsigned>> keys;
         for (const Rgb888& c : palette)
@@ -108,16 +108,16 @@ TEST(PictureQuantiser, AtMostNDistinctColoursInOrder) {
     }
 }
 
-TEST(PictureQuantiser, GreyPicturesGetGreys) {
+TEST(PaletteChoice, GreyPicturesGetGreys) {
     Colors pixels;
     for (const Rgb888& c : Noise(5000, 2))
         pixels.push_back({c.g, c.g, c.g});
     for (unsigned n : {2u, 16u, 64u})
-        for (const Rgb888& c : QuantisedPalette(PictureOf(pixels), n))
+        for (const Rgb888& c : ChoosePalette(PictureOf(pixels), n))
             EXPECT_TRUE(c.r == c.g && c.g == c.b) << n << ": " << c.r << " " << c.g << " " << c.b;
 }
 
-TEST(PictureQuantiser, SameColoursWhateverTheOrderOfThePixels) {
+TEST(PaletteChoice, SameColoursWhateverTheOrderOfThePixels) {
     Colors pixels = Noise(3000, 3);
     // Clustered colours too, where ties between boxes and colours are likelier.
     for (unsigned i = 0; i < 300; ++i)

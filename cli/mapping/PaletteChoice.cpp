@@ -1,8 +1,9 @@
-#include "mapping/PictureQuantiser.h"
+#include "mapping/PaletteChoice.h"
+
+#include "inks/FixedLab.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -17,95 +18,13 @@ constexpr std::size_t kMaxPoints = std::size_t{1} << 15;
 
 using Color = std::array<int, 3>;
 
-// --- CIELAB from integers, so that every host computes the same: the sRGB curve (its fifth
-// roots by bisection, at compile time), the D65 matrix scaled so that white is 1, and roots
-// for which libm gives only a first guess, made the exact floor. L, a and b in 1/1024 of a
-// unit.
-
-constexpr int kQ = 20; // fixed point of linear light and of f(t)
-
-constexpr std::uint64_t MulQ30(std::uint64_t a, std::uint64_t b) {
-    return a * b >> 30;
-}
-
-// The sRGB curve in Q20: v / 255 / 12.92 up to 10, ((v / 255 + 0.055) / 1.055)^2.4 above,
-// the power as q^2 times the fifth root of q^2.
-constexpr std::uint32_t LinearOf(unsigned v) {
-    if (v <= 10)
-        return static_cast<std::uint32_t>((std::uint64_t{v} * 100 << kQ) / (255 * 1292));
-    const std::uint64_t q = ((std::uint64_t{1000} * v + 14025) << 30) / 269025; // Q30
-    const std::uint64_t q2 = MulQ30(q, q);
-    std::uint64_t low = 0, high = std::uint64_t{1} << 30; // the largest z with z^5 <= q2
-    while (low < high) {
-        const std::uint64_t z = (low + high + 1) / 2, z2 = MulQ30(z, z);
-        if (MulQ30(MulQ30(z2, z2), z) <= q2)
-            low = z;
-        else
-            high = z - 1;
-    }
-    return static_cast<std::uint32_t>(MulQ30(q2, low) >> (30 - kQ));
-}
-
-struct LinearTable {
-    std::uint32_t of[256];
-};
-
-constexpr LinearTable MakeLinearTable() {
-    LinearTable table{};
-    for (unsigned v = 0; v < 256; ++v)
-        table.of[v] = LinearOf(v);
-    return table;
-}
-
-constexpr LinearTable kLinear = MakeLinearTable();
-
-// CIELAB's f(t), t and the result in Q20: the cube root above (6/29)^3, the line below. The
-// root is the exact floor, whatever the host's cbrt gives as a first guess.
-std::int64_t LabCurve(std::uint64_t t) {
-    if (t <= 9286)
-        return static_cast<std::int64_t>(t * 841 / 108 + (std::uint64_t{4} << kQ) / 29);
-    const std::uint64_t cube = t << (2 * kQ); // under 2^62
-    auto root = static_cast<std::uint64_t>(std::cbrt(static_cast<double>(cube)));
-    while (root * root * root > cube)
-        --root;
-    while ((root + 1) * (root + 1) * (root + 1) <= cube)
-        ++root;
-    return static_cast<std::int64_t>(root);
-}
-
-struct Lab {
-    std::int64_t l, a, b;
-};
-
-Lab LabOf(const Color& c) {
-    const std::uint64_t r = kLinear.of[c[0]], g = kLinear.of[c[1]], b = kLinear.of[c[2]];
-    const std::int64_t fx = LabCurve((4124 * r + 3576 * g + 1805 * b) / 9505);
-    const std::int64_t fy = LabCurve((2126 * r + 7152 * g + 722 * b) / 10000);
-    const std::int64_t fz = LabCurve((193 * r + 1192 * g + 9505 * b) / 10890);
-    constexpr std::int64_t scale = 1 << (kQ - 10);
-    return {(116 * fy - (std::int64_t{16} << kQ)) / scale, 500 * (fx - fy) / scale,
-            200 * (fy - fz) / scale};
-}
-
-// CIE76 colour difference, in 1/1024 of a unit: the floor of the root, exact.
-std::uint64_t DeltaE(const Lab& x, const Lab& y) {
-    const std::int64_t dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
-    const auto n = static_cast<std::uint64_t>(dl * dl + da * da + db * db); // < 2^53
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    while (root * root > n)
-        --root;
-    while ((root + 1) * (root + 1) <= n)
-        ++root;
-    return root;
-}
-
 // --- The picture's colours, and boxes of them.
 
 // A colour the search works on, a distinct colour of the picture or a cell of them, and how
 // many pixels it stands for.
 struct Point {
     Color c;
-    Lab lab;
+    FixedLab lab;
     std::uint32_t count;
 };
 
@@ -169,7 +88,7 @@ std::vector<Point> PointsOf(const Histogram& h) {
     if (h.colors.size() <= kMaxPoints) {
         for (std::size_t i = 0; i < h.colors.size(); ++i) {
             const Color c = ColorOf(h.colors[i]);
-            points.push_back({c, LabOf(c), h.counts[i]});
+            points.push_back({c, FixedLabOf(c[0], c[1], c[2]), h.counts[i]});
         }
         return points;
     }
@@ -192,7 +111,8 @@ std::vector<Point> PointsOf(const Histogram& h) {
             means[slot[cellOf(h.colors[i])] - 1].Add(ColorOf(h.colors[i]), h.counts[i]);
         for (const RgbMean& m : means) {
             const Color c = m.Mean();
-            points.push_back({c, LabOf(c), static_cast<std::uint32_t>(m.count)});
+            points.push_back(
+                {c, FixedLabOf(c[0], c[1], c[2]), static_cast<std::uint32_t>(m.count)});
         }
         return points;
     }
@@ -374,7 +294,7 @@ private:
 // The points nearest one colour: their CIELAB values and pixel counts side by side, and their
 // mean colour.
 struct Group {
-    std::vector<Lab> labs;
+    std::vector<FixedLab> labs;
     std::vector<std::uint32_t> counts;
     RgbMean rgb;
 
@@ -386,12 +306,12 @@ struct Group {
 
     // The CIE76 difference from a colour to the points, summed over their pixels.
     std::uint64_t Cost(const Color& c) const {
-        const Lab lab = LabOf(c);
-        const Lab* l = labs.data();
+        const FixedLab lab = FixedLabOf(c[0], c[1], c[2]);
+        const FixedLab* l = labs.data();
         const std::uint32_t* n = counts.data();
         std::uint64_t cost = 0;
         for (std::size_t i = 0, size = labs.size(); i < size; ++i)
-            cost += n[i] * DeltaE(l[i], lab);
+            cost += n[i] * Cie76(l[i], lab);
         return cost;
     }
 
@@ -424,13 +344,13 @@ struct Group {
     }
 };
 
-// Rounds from the boxes' means: each point goes to its nearest colour by RGB distance, as the
-// picture will be mapped; each colour then moves to where the CIE76 differences of its points
-// sum least (a mean difference, not a mean square, is how a mapped picture is judged); after
-// the first round the colours have little way to go, so they start with small steps. A colour
-// left without points moves to the point that adds the most difference where it is. The
-// colours of the round whose mapping differs least in all are kept; two rounds that do no
-// better end the search.
+// Rounds from the boxes' means: each point goes to its nearest colour by RGB distance (the
+// picture itself is mapped by --match afterwards); each colour then moves to where the CIE76
+// differences of its points sum least (a mean difference, not a mean square, is how a mapped
+// picture is judged); after the first round the colours have little way to go, so they start with
+// small steps. A colour left without points moves to the point that adds the most difference where
+// it is. The colours of the round whose mapping differs least in all are kept; two rounds that do
+// no better end the search.
 std::vector<Color> Refine(const std::vector<Point>& points, std::vector<Color> colors,
                           std::vector<std::uint16_t>& home) {
     std::vector<Color> best = colors;
@@ -439,15 +359,15 @@ std::vector<Color> Refine(const std::vector<Point>& points, std::vector<Color> c
     int idle = 0; // rounds since the best
     for (int round = 0; round < kMaxRounds && idle < 2; ++round) {
         const NearestSearch search(colors);
-        std::vector<Lab> labs;
+        std::vector<FixedLab> labs;
         for (const Color& c : colors)
-            labs.push_back(LabOf(c));
+            labs.push_back(FixedLabOf(c[0], c[1], c[2]));
         std::vector<Group> groups(colors.size());
         std::uint64_t total = 0;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int nearest = search.Nearest(points[i].c, colors[home[i]], home[i]);
             home[i] = static_cast<std::uint16_t>(nearest);
-            cost[i] = points[i].count * DeltaE(points[i].lab, labs[nearest]);
+            cost[i] = points[i].count * Cie76(points[i].lab, labs[nearest]);
             total += cost[i];
             groups[nearest].Add(points[i]);
         }
@@ -481,7 +401,7 @@ std::vector<Color> Refine(const std::vector<Point>& points, std::vector<Color> c
 
 } // namespace
 
-std::vector<Rgb888> QuantisedPalette(const Picture& picture, unsigned colors) {
+std::vector<Rgb888> ChoosePalette(const Picture& picture, unsigned colors) {
     const Histogram histogram = HistogramOf(picture);
     std::vector<Color> chosen;
     if (histogram.colors.size() <= colors) {

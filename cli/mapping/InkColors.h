@@ -2,7 +2,7 @@
 
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
-#include "mapping/ColorQuantiser.h"
+#include "mapping/ShownColors.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,10 +10,10 @@
 // A set of inks (a panel's, or a palette's colours) as dithering asks for them: the nearest
 // ink by the set's match, shown as its colour, its code in the grey field (the value that
 // PixelStorage packs for a grey format of the codes' width).
-class InkQuantiser : public ColorQuantiser {
+class InkColors : public ShownColors {
 public:
     // colors and codes: one each an ink, in the set's order.
-    InkQuantiser(std::vector<Rgb888> colors, std::vector<std::uint32_t> codes, InkMatch match);
+    InkColors(std::vector<Rgb888> colors, std::vector<std::uint32_t> codes, InkMatch match);
 
     Displayable Nearest(const FineColor& wanted) const override;
     unsigned Spacing(int channel) const override;
@@ -27,4 +27,4 @@ private:
 };
 
 // A panel's inks as dithering asks for them: their colours as measured or nominal, their codes.
-InkQuantiser PanelQuantiser(const PanelProfile& panel, bool measured, InkMatch match);
+InkColors PanelInks(const PanelProfile& panel, bool measured, InkMatch match);

@@ -1,4 +1,4 @@
-#include "image/PictureInput.h"
+#include "image/PictureForFormat.h"
 
 #include "reading/Transparency.h"
 #include "support/Messages.h"

@@ -1,6 +1,6 @@
 // A picture onto a set of inks: without dithering each pixel is its nearest ink's code; with
 // dithering a flat area keeps its colour on average, as the inks' colours mix it.
-#include "mapping/InkQuantiser.h"
+#include "mapping/InkColors.h"
 #include "mapping/PictureEncoder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ Picture Flat(unsigned side, Rgb888 c) {
     return p;
 }
 
-std::vector<std::uint32_t> Codes(const Picture& p, const InkQuantiser& inks, unsigned bits,
+std::vector<std::uint32_t> Codes(const Picture& p, const InkColors& inks, unsigned bits,
                                  Dither dither) {
     PictureEncoder encoder(p, CodeFormat(bits), PixelOptions(), dither, inks);
     std::vector<std::uint32_t> values(std::size_t{p.width} * p.height);
@@ -27,9 +27,9 @@ std::vector<std::uint32_t> Codes(const Picture& p, const InkQuantiser& inks, uns
     return values;
 }
 
-TEST(InkQuantiser, WithoutDitheringEachPixelIsItsNearestInksCode) {
+TEST(InkColors, WithoutDitheringEachPixelIsItsNearestInksCode) {
     const PanelProfile& panel = *FindPanelProfile("acep7");
-    const InkQuantiser inks = PanelQuantiser(panel, false, InkMatch::Rgb);
+    const InkColors inks = PanelInks(panel, false, InkMatch::Rgb);
     for (unsigned i = 0; i < panel.inkCount; ++i) {
         const Rgb888 c = panel.inks[i].nominal;
         // A little off the ink, still nearest it.
@@ -39,7 +39,7 @@ TEST(InkQuantiser, WithoutDitheringEachPixelIsItsNearestInksCode) {
     }
 }
 
-TEST(InkQuantiser, DitheredAFlatAreaKeepsItsColourOnAverage) {
+TEST(InkColors, DitheredAFlatAreaKeepsItsColourOnAverage) {
     // Black and white mix greys; the seven nominal inks mix a muted teal: the mean of the inks'
     // colours as shown within a level and a half of the area's own. Floyd-Steinberg everywhere;
     // the ordered matrix on black and white, whose two inks are a grid of levels (among seven
@@ -59,7 +59,7 @@ TEST(InkQuantiser, DitheredAFlatAreaKeepsItsColourOnAverage) {
     };
     for (const auto& c : cases) {
         const PanelProfile& panel = *FindPanelProfile(c.panel);
-        const InkQuantiser inks = PanelQuantiser(panel, false, InkMatch::Rgb);
+        const InkColors inks = PanelInks(panel, false, InkMatch::Rgb);
         Rgb888 shown[16] = {};
         for (unsigned i = 0; i < panel.inkCount; ++i)
             shown[panel.inks[i].code] = panel.inks[i].nominal;
