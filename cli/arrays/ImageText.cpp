@@ -1,5 +1,9 @@
 #include "arrays/ImageText.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 bool HasLowerCase(const std::string& name) {
@@ -14,15 +18,6 @@ const char kProgmemBlock[] = "#if defined(__AVR__)\n"
                              "#include <avr/pgmspace.h>\n"
                              "#elif !defined(PROGMEM)\n"
                              "#define PROGMEM\n"
-                             "#endif\n\n";
-
-const char kLvglIncludes[] = "#if defined(LV_LVGL_H_INCLUDE_SIMPLE)\n"
-                             "#include \"lvgl.h\"\n"
-                             "#else\n"
-                             "#include \"lvgl/lvgl.h\"\n"
-                             "#endif\n\n"
-                             "#ifndef LV_ATTRIBUTE_MEM_ALIGN\n"
-                             "#define LV_ATTRIBUTE_MEM_ALIGN\n"
                              "#endif\n\n";
 
 // A legend line cut at spaces into lines that fit column 100 with the comment's lead; the
@@ -46,103 +41,94 @@ std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {
     return lines;
 }
 
-} // namespace
-
-std::string ImageText::ElementType(unsigned bits) const {
-    if (m_form == ImageForm::Rust)
-        return bits == 16 ? "u16" : "u8";
-    return bits == 16 ? "uint16_t" : "uint8_t";
+// The pattern with each {field} put in; any other brace is the language's own.
+std::string Filled(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) {
+            text += pattern.substr(at);
+            break;
+        }
+        text += pattern.substr(at, open - at);
+        const std::size_t close = pattern.find('}', open);
+        const std::string_view key = close == std::string_view::npos
+                                         ? std::string_view()
+                                         : pattern.substr(open + 1, close - open - 1);
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](const auto& f) { return f.first == key; });
+        if (field == fields.end()) {
+            text += '{';
+            at = open + 1;
+        } else {
+            text += field->second;
+            at = close + 1;
+        }
+    }
+    return text;
 }
 
+} // namespace
+
 unsigned ImageText::WrittenBits(const PictureArray& array) const {
-    return m_form == ImageForm::Lvgl || m_form == ImageForm::Binary ? 8 : array.elementBits;
+    return m_form.bytes ? 8 : array.elementBits;
 }
 
 std::vector<std::string> ImageText::NamesOf(const std::string& name) const {
     std::vector<std::string> names = {name, name + "_WIDTH", name + "_HEIGHT"};
-    if (m_form == ImageForm::Lvgl)
-        names.push_back(name + "_map");
+    if (!m_form.dataSuffix.empty())
+        names.push_back(name + std::string(m_form.dataSuffix));
     return names;
 }
 
 std::string ImageText::Begin() const {
-    if (m_form == ImageForm::Binary)
+    if (!m_form.language)
         return {};
-    const bool rust = m_form == ImageForm::Rust;
+    const Language& language = *m_form.language;
     std::string text;
     if (!m_legend.empty()) {
-        text = rust ? "" : "/*\n";
-        const std::string lead = rust ? "// " : " * ";
+        text = language.legendOpen;
+        const std::string lead(language.legendLine);
         for (const std::string& line : m_legend)
             for (const std::string& part : Wrapped(line, 100 - lead.size()))
                 text += lead + part + "\n";
-        text += rust ? "\n" : " */\n\n";
+        text += language.legendClose;
     }
     if (!m_guard.empty())
         text += "#ifndef " + m_guard + "\n#define " + m_guard + "\n\n";
-    if (m_form == ImageForm::C || m_form == ImageForm::Cpp)
-        text += "#include <stdint.h>\n\n";
+    if (m_form.typesInclude)
+        text += std::string(language.typesInclude) + "\n\n";
     if (m_progmem)
         text += kProgmemBlock;
-    if (m_form == ImageForm::Lvgl)
-        text += kLvglIncludes;
+    text += m_form.includes;
     return text;
 }
 
 std::string ImageText::ArrayBegin(const PictureArray& a) const {
-    const std::string w = std::to_string(a.width), h = std::to_string(a.height);
-    const std::string count =
-        std::to_string(m_form == ImageForm::Lvgl ? a.elements * (a.elementBits / 8) : a.elements);
-    const std::string flash = m_progmem ? " PROGMEM" : "";
-    switch (m_form) {
-    case ImageForm::C:
-        return "#define " + a.name + "_WIDTH " + w + "\n#define " + a.name + "_HEIGHT " + h +
-               "\nstatic const " + ElementType(a.elementBits) + " " + a.name + "[" + count + "]" +
-               flash + " = {\n";
-    case ImageForm::Cpp:
-        return "constexpr unsigned " + a.name + "_WIDTH = " + w + ";\nconstexpr unsigned " +
-               a.name + "_HEIGHT = " + h + ";\nconstexpr " + ElementType(a.elementBits) + " " +
-               a.name + "[" + count + "]" + flash + " = {\n";
-    case ImageForm::Rust: {
-        const std::string allow = HasLowerCase(a.name) ? "#[allow(non_upper_case_globals)]\n" : "";
-        return allow + "pub const " + a.name + "_WIDTH: usize = " + w + ";\n" + allow +
-               "pub const " + a.name + "_HEIGHT: usize = " + h + ";\n" + allow + "pub static " +
-               a.name + ": [" + ElementType(a.elementBits) + "; " + count + "] = [\n";
-    }
-    case ImageForm::Lvgl:
-        return "#define " + a.name + "_WIDTH " + w + "\n#define " + a.name + "_HEIGHT " + h +
-               "\nstatic const LV_ATTRIBUTE_MEM_ALIGN uint8_t " + a.name + "_map[" + count +
-               "] = {\n";
-    case ImageForm::Binary:
-        break;
-    }
-    return {};
+    if (!m_form.language)
+        return {};
+    const unsigned bits = WrittenBits(a);
+    const std::uint64_t count = a.elements * (a.elementBits / bits);
+    const std::string allow = HasLowerCase(a.name) && !m_form.language->lowerCaseNote.empty()
+                                  ? std::string(m_form.language->lowerCaseNote) + "\n"
+                                  : "";
+    return Filled(m_form.arrayOpen, {{"name", a.name},
+                                     {"width", std::to_string(a.width)},
+                                     {"height", std::to_string(a.height)},
+                                     {"type", std::string(TypeFor(*m_form.language, bits))},
+                                     {"count", std::to_string(count)},
+                                     {"flash", m_progmem ? " PROGMEM" : ""},
+                                     {"allow", allow}});
 }
 
 std::string ImageText::ArrayEnd(const PictureArray& a) const {
-    switch (m_form) {
-    case ImageForm::C:
-    case ImageForm::Cpp:
-        return "};\n";
-    case ImageForm::Rust:
-        return "];\n";
-    case ImageForm::Lvgl:
-        return "};\n\nconst lv_image_dsc_t " + a.name +
-               " = {\n"
-               "    .header.magic = LV_IMAGE_HEADER_MAGIC,\n"
-               "    .header.cf = " +
-               a.lvglFormat +
-               ",\n"
-               "    .header.flags = 0,\n"
-               "    .header.w = " +
-               std::to_string(a.width) + ",\n    .header.h = " + std::to_string(a.height) +
-               ",\n    .header.stride = " + std::to_string(a.rowBytes) +
-               ",\n    .data_size = sizeof(" + a.name + "_map),\n    .data = " + a.name +
-               "_map,\n};\n";
-    case ImageForm::Binary:
-        break;
-    }
-    return {};
+    return Filled(m_form.arrayClose, {{"name", a.name},
+                                      {"width", std::to_string(a.width)},
+                                      {"height", std::to_string(a.height)},
+                                      {"cf", a.lvglFormat},
+                                      {"stride", std::to_string(a.rowBytes)}});
 }
 
 std::string ImageText::End() const {

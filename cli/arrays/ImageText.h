@@ -13,15 +13,16 @@ struct PictureArray {
     unsigned elementBits = 8; // 8 or 16, as the pixels are stored
     std::uint64_t elements = 0;
     std::uint64_t rowBytes = 0; // LVGL's stride
-    std::string lvglFormat;     // LVGL's name of the colour format
+    std::string lvglFormat;     // LVGL's name of the colour format, for a form that names it
 };
 
-// The text of C, C++, Rust and LVGL output piece by piece, every line ended by a single LF:
-// the caller streams the pieces out as they come. Binary output is the bytes only.
+// The text of a form piece by piece, every line ended by a single LF: the caller streams the
+// pieces out as they come. A form without a language is the bytes only: no text at all.
 class ImageText {
 public:
     // guard empty: none; legend: lines of the opening comment.
-    ImageText(ImageForm form, bool progmem, std::string guard, std::vector<std::string> legend)
+    ImageText(const ImageForm& form, bool progmem, std::string guard,
+              std::vector<std::string> legend)
         : m_form(form), m_progmem(progmem), m_guard(std::move(guard)), m_legend(std::move(legend)) {
     }
 
@@ -30,16 +31,14 @@ public:
     std::string ArrayEnd(const PictureArray& array) const;
     std::string End() const;
 
-    // The width of the elements as written: LVGL's map and raw output are bytes.
+    // The width of the elements as written: bytes, or the array's own.
     unsigned WrittenBits(const PictureArray& array) const;
 
     // The names a picture's array brings into the file, for telling clashes.
     std::vector<std::string> NamesOf(const std::string& name) const;
 
 private:
-    std::string ElementType(unsigned bits) const;
-
-    ImageForm m_form;
+    const ImageForm& m_form;
     bool m_progmem;
     std::string m_guard;
     std::vector<std::string> m_legend;

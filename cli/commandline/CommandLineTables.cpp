@@ -68,8 +68,8 @@ std::vector<std::string_view> DitherWords() {
 
 std::vector<std::string_view> ImageFormWords() {
     std::vector<std::string_view> words;
-    for (const auto& w : kImageFormWords)
-        words.push_back(w.word);
+    for (const ImageForm& f : ImageForms())
+        words.push_back(f.word);
     return words;
 }
 
@@ -197,7 +197,7 @@ bool SetDither(const std::string& value, CommandLine& line, std::string& error) 
 bool SetImageForm(const std::string& value, CommandLine& line, std::string& error) {
     std::size_t i = 0;
     if (FindWord("as", ImageFormWords, value, i, error))
-        line.image.form = kImageFormWords[i].form;
+        line.image.form = &ImageForms()[i];
     return error.empty();
 }
 

@@ -164,7 +164,7 @@ std::string UsageText() {
         text += "\n";
     }
     text += "\nForms (--as):\n";
-    for (const auto& w : kImageFormWords) {
+    for (const ImageForm& w : ImageForms()) {
         text += Padded("  " + std::string(w.word), 12);
         for (char c : w.help)
             text += c == '\n' ? "\n" + std::string(12, ' ') : std::string(1, c);

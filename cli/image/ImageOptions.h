@@ -17,7 +17,7 @@ struct ImageOptions {
     Dither dither = Dither::None;
     BitOrder bitOrder = BitOrder::Msb;
     PixelLayout layout = PixelLayout::Rows;
-    ImageForm form = ImageForm::C;
+    const ImageForm* form = &ImageForms()[0]; // --as
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};
