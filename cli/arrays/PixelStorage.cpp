@@ -9,7 +9,7 @@ std::size_t PixelStorage::BandElements() const {
         return m_width;
     if (Packs(m_format))
         return (std::size_t{m_width} * m_format.grey + 7) / 8;
-    return std::size_t{m_width} * (m_format.storage == 24 ? 3 : 1);
+    return std::size_t{m_width} * ElementsAValue();
 }
 
 void PixelStorage::PackBand(const std::uint32_t* values, unsigned rows,
@@ -35,16 +35,11 @@ void PixelStorage::PackBand(const std::uint32_t* values, unsigned rows,
         }
         return;
     }
-    if (m_format.storage == 24) {
-        for (unsigned x = 0; x < m_width; ++x) {
-            elements[3 * x] = values[x] >> 16 & 0xFFu;
-            elements[3 * x + 1] = values[x] >> 8 & 0xFFu;
-            elements[3 * x + 2] = values[x] & 0xFFu;
-        }
-        return;
-    }
+    const unsigned count = ElementsAValue(), bits = ElementBits();
+    const std::uint32_t mask = (std::uint32_t{1} << bits) - 1;
     for (unsigned x = 0; x < m_width; ++x)
-        elements[x] = values[x];
+        for (unsigned k = 0; k < count; ++k) // the top element first
+            elements[std::size_t{count} * x + k] = values[x] >> bits * (count - 1 - k) & mask;
 }
 
 std::string PixelStorage::Describe(const std::string& name, const std::string& type) const {
@@ -64,8 +59,10 @@ std::string PixelStorage::Describe(const std::string& name, const std::string& t
                (m_order == BitOrder::Msb ? "msb" : "lsb") +
                "); row after row from the top, each starting on a byte.";
     }
-    if (m_format.storage == 24)
-        return name + ": " + count + " bytes, three a pixel, the value's top byte first; row " +
-               "after row from the top.";
+    static const char* const kHowMany[] = {"", "one", "two", "three", "four"};
+    if (ElementsAValue() > 1)
+        return name + ": " + count + (ElementBits() == 8 ? " bytes, " : " elements, ") +
+               kHowMany[ElementsAValue()] + " a pixel, the value's top " +
+               (ElementBits() == 8 ? "byte" : "element") + " first; row after row from the top.";
     return name + ": " + count + " values, one a pixel, row after row from the top.";
 }

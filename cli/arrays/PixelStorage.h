@@ -28,15 +28,15 @@ inline constexpr struct {
     PixelLayout layout;
 } kLayoutWords[] = {{"rows", PixelLayout::Rows}, {"pages", PixelLayout::Pages}};
 
-// How a picture's values lie in the array, as the display takes them: 16-bit values one a
-// pixel; 8-bit values one a byte; 24-bit values as three bytes, the top byte first; values
-// narrower than a byte packed several to a byte. The array's elements are 8 or 16 bits.
+// How a picture's values lie in the array, as the display takes them and the format's row says
+// (elementBits): a value an element; a value's elements, the top one first (24-bit values as
+// three bytes); values narrower than a byte packed several to a byte. Elements are 8 or 16 bits.
 class PixelStorage {
 public:
     PixelStorage(const PixelFormat& format, BitOrder order, PixelLayout layout, unsigned width,
                  unsigned height);
 
-    unsigned ElementBits() const { return m_format.storage == 16 ? 16 : 8; }
+    unsigned ElementBits() const { return m_format.elementBits; }
     // Elements of one band: a row, or a page of 8 rows.
     std::size_t BandElements() const;
     unsigned BandRows() const { return m_layout == PixelLayout::Pages ? 8 : 1; }
@@ -54,6 +54,9 @@ public:
     static bool Packs(const PixelFormat& format) { return format.grey != 0 && format.grey < 8; }
 
 private:
+    // Elements that hold one value, where values are not packed: 1, or a value's bytes.
+    unsigned ElementsAValue() const { return m_format.storage / m_format.elementBits; }
+
     const PixelFormat& m_format;
     BitOrder m_order;
     PixelLayout m_layout;
