@@ -328,9 +328,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::string lvglFormat, whyNot;
     if (image.form->lvgl && !image.panel && !Indexed(image))
         FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);
-    std::string guard;
-    if (header.guard)
-        guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
+    const std::string guard = GuardName(header, output);
     const ImageText names(*image.form, image.progmem, guard, {});
     std::vector<LoadedPicture> loaded;
     if (!LoadPictures(pictures, readAs, image, names, loaded, err))
