@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PixelFormat.h"
-#include "image/Dither.h"
-#include "image/ImageForms.h"
-#include "image/PixelStorage.h"
+#include "arrays/ImageForms.h"
+#include "arrays/PixelStorage.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
+#include "mapping/Dither.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ struct ImageOptions {
     Dither dither = Dither::None;
     BitOrder bitOrder = BitOrder::Msb;
     PixelLayout layout = PixelLayout::Rows;
-    ImageForm form = ImageForm::C;
+    const ImageForm* form = &ImageForms()[0]; // --as
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};

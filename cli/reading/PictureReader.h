@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reading/Picture.h"
+
+#include <string>
+#include <string_view>
+
+// What was read, beside the pixels.
+struct PictureFacts {
+    const char* kind = "";   // "PNG", "JPEG", "BMP", "GIF"
+    bool sixteenBit = false; // channels of 16 bits, made 8 by keeping the high byte
+    bool moreFrames = false; // a GIF of several frames, of which the first was read
+};
+
+// Decodes a PNG (every bit depth and colour type, palette, grey, alpha, interlaced), JPEG
+// (baseline and progressive), BMP (uncompressed or bit fields) or GIF (the first frame) with
+// stb_image. A picture over the limits of Picture.h is refused from its header, before its
+// pixels take memory. 16-bit channels become 8 by keeping the high byte (v >> 8), as libpng's
+// strip, Pillow and ffmpeg do. false with error, a phrase that says what is wrong ("not
+// a PNG, JPEG, BMP or GIF picture", "a broken PNG (...)").
+bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts,
+                   std::string& error);
+
+// Reads the file (refused over kMaxPictureFileBytes before it is read) and decodes it; false
+// with error "PATH: what is wrong" for the message.
+bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
+                     std::string& error);
+
+// Whether the file begins as one of the pictures DecodePicture reads; false for standard input
+// ("-"), a folder or a file that cannot be opened.
+bool IsPictureFile(const std::string& path);
