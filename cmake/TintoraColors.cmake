@@ -5,7 +5,9 @@
 #                        [STYLE define|const|constexpr|enum|rust|lvgl]
 #                        [FORMAT rgb565|bgr565|...|grey1] [DECIMAL]
 #                        [RULE floor|shift|round] [SWAP] [BGR] [PREFIX P] [GUARD]
-#                        [SANITIZE] [COMMENT] [EOL lf|crlf] [TARGET name])
+#                        [SANITIZE] [COMMENT] [EOL lf|crlf]
+#                        [PANEL bw|bwr|bwy|bwyr|acep7|spectra6] [MATCH ciede2000|rgb]
+#                        [INKS measured|nominal] [TARGET name])
 #
 # OUTPUT is relative to the current binary folder, PALETTE to the current source folder. The
 # header is written again whenever the palette (or the program) changes; TARGET (default: the
@@ -34,6 +36,26 @@ macro(_tintora_program)
     endif()
 endmacro()
 
+# The options of the command line for the caller's parsed keywords (prefix arg_): each of flags
+# as --flag, each of values given as --value VALUE, the keyword in lower case with '-' for '_'
+# (BIT_ORDER: --bit-order). In the caller's options.
+macro(_tintora_options flags values)
+    set(options)
+    foreach(keyword IN ITEMS ${values})
+        if(DEFINED arg_${keyword})
+            string(TOLOWER ${keyword} option)
+            string(REPLACE "_" "-" option ${option})
+            list(APPEND options --${option} ${arg_${keyword}})
+        endif()
+    endforeach()
+    foreach(keyword IN ITEMS ${flags})
+        if(arg_${keyword})
+            string(TOLOWER ${keyword} option)
+            list(APPEND options --${option})
+        endif()
+    endforeach()
+endmacro()
+
 # The rule that runs the program (as _tintora_program found it) with COMMAND's arguments to
 # make output, again whenever DEPENDS or the program changes, and the target to depend on:
 # target, or else the output's file name as a C identifier.
@@ -55,8 +77,9 @@ function(_tintora_rule output target comment)
 endfunction()
 
 function(tintora_color_header)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;DECIMAL;GUARD;SANITIZE;COMMENT"
-                          "OUTPUT;PALETTE;STYLE;FORMAT;RULE;PREFIX;EOL;TARGET" "")
+    set(flags SWAP BGR DECIMAL GUARD SANITIZE COMMENT)
+    set(values STYLE FORMAT RULE PREFIX EOL PANEL MATCH INKS)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;PALETTE;TARGET;${values}" "")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_color_header: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -68,29 +91,7 @@ function(tintora_color_header)
 
     cmake_path(ABSOLUTE_PATH arg_OUTPUT BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" OUTPUT_VARIABLE output)
     cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
-
-    set(options)
-    if(arg_STYLE)
-        list(APPEND options --style ${arg_STYLE})
-    endif()
-    if(arg_FORMAT)
-        list(APPEND options --format ${arg_FORMAT})
-    endif()
-    if(arg_RULE)
-        list(APPEND options --rule ${arg_RULE})
-    endif()
-    foreach(flag SWAP BGR DECIMAL GUARD SANITIZE COMMENT)
-        if(arg_${flag})
-            string(TOLOWER ${flag} option)
-            list(APPEND options --${option})
-        endif()
-    endforeach()
-    if(DEFINED arg_PREFIX)
-        list(APPEND options --prefix ${arg_PREFIX})
-    endif()
-    if(arg_EOL)
-        list(APPEND options --eol ${arg_EOL})
-    endif()
+    _tintora_options("${flags}" "${values}")
 
     _tintora_rule("${output}" "${arg_TARGET}" "Colour header ${arg_OUTPUT} from ${arg_PALETTE}"
                   COMMAND header "${palette}" -o "${output}" ${options}
@@ -116,10 +117,11 @@ endfunction()
 # that fit a picture to the panel, as image's --orientation to --saturation.
 # TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
-    set(steps ORIENTATION CROP ROTATE FLIP RESIZE FIT GRAVITY FILTER GAMMA BRIGHTNESS_CONTRAST SATURATION)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "SWAP;BGR;PROGMEM;GUARD;PAD;UPSCALE"
-                          "OUTPUT;AS;FORMAT;RULE;DITHER;NAME;BACKGROUND;BIT_ORDER;LAYOUT;EOL;TARGET;PANEL;PALETTE;COLORS;MATCH;INKS;${steps}"
-                          "IMAGE")
+    set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE)
+    set(values AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS
+               ORIENTATION CROP ROTATE FLIP RESIZE FIT GRAVITY FILTER GAMMA BRIGHTNESS_CONTRAST
+               SATURATION)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;TARGET;PALETTE;${values}" "IMAGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -135,28 +137,12 @@ function(tintora_image)
         list(APPEND pictures "${picture}")
     endforeach()
 
+    _tintora_options("${flags}" "${values}")
     set(palette)
     if(arg_PALETTE)
         cmake_path(ABSOLUTE_PATH arg_PALETTE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE palette)
+        list(PREPEND options --palette "${palette}")
     endif()
-
-    set(options)
-    if(palette)
-        list(APPEND options --palette "${palette}")
-    endif()
-    foreach(value AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS ${steps})
-        if(arg_${value})
-            string(TOLOWER ${value} option)
-            string(REPLACE "_" "-" option ${option})
-            list(APPEND options --${option} ${arg_${value}})
-        endif()
-    endforeach()
-    foreach(flag SWAP BGR PROGMEM GUARD PAD UPSCALE)
-        if(arg_${flag})
-            string(TOLOWER ${flag} option)
-            list(APPEND options --${option})
-        endif()
-    endforeach()
 
     _tintora_rule("${output}" "${arg_TARGET}" "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
                   COMMAND image ${pictures} -o "${output}" ${options}

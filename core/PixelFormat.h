@@ -17,23 +17,39 @@ struct PixelFormat {
     unsigned storage;                 // bits of the value: 8, 16, 24 or 32
     bool bytePerChannel;              // each field at the top of a byte of its own (18-bit SPI)
     bool blueFirst;                   // blue in the top field, red in the bottom
-    std::string_view use;             // who takes it, for --help
+    // How values lie in an array: in elements of 16 bits (one a value) or of 8 (a value's
+    // bytes, the top one first; values narrower than a byte packed several to one).
+    unsigned elementBits;
+    // LVGL 9's colour format for the values as they lie in a little-endian memory, and with
+    // --swap; empty: none. lvglBlueFirst: LVGL's order has blue in the top field (with --bgr
+    // for a format whose red is on top).
+    std::string_view lvgl, lvglSwapped;
+    bool lvglBlueFirst;
+    std::string_view use; // who takes it, for --help
 };
 
 inline constexpr PixelFormat kPixelFormats[] = {
-    {"rgb565", 0, 5, 6, 5, 0, 16, false, false, "16-bit colour TFTs (the default)"},
-    {"bgr565", 0, 5, 6, 5, 0, 16, false, true, "the same, blue in the top bits"},
-    {"rgb555", 0, 5, 5, 5, 0, 16, false, false, "15-bit colour, top bit 0"},
-    {"argb1555", 1, 5, 5, 5, 0, 16, false, false, "15-bit colour and an alpha bit"},
-    {"rgb444", 0, 4, 4, 4, 0, 16, false, false, "12-bit colour in 16 bits"},
-    {"argb4444", 4, 4, 4, 4, 0, 16, false, false, "12-bit colour and 4 bits of alpha"},
-    {"rgb332", 0, 3, 3, 2, 0, 8, false, false, "8-bit colour"},
-    {"rgb666", 0, 6, 6, 6, 0, 24, true, false, "18-bit SPI panels: 3 bytes, 6 top bits each"},
-    {"rgb888", 0, 8, 8, 8, 0, 24, false, false, "24-bit colour 0xRRGGBB"},
-    {"grey8", 0, 0, 0, 0, 8, 8, false, false, "256 grey levels"},
-    {"grey4", 0, 0, 0, 0, 4, 8, false, false, "16 grey levels (SSD1322-class OLEDs)"},
-    {"grey2", 0, 0, 0, 0, 2, 8, false, false, "4 grey levels"},
-    {"grey1", 0, 0, 0, 0, 1, 8, false, false, "monochrome: 0 black, 1 white"},
+    {"rgb565", 0, 5, 6, 5, 0, 16, false, false, 16, "LV_COLOR_FORMAT_RGB565",
+     "LV_COLOR_FORMAT_RGB565_SWAPPED", false, "16-bit colour TFTs (the default)"},
+    {"bgr565", 0, 5, 6, 5, 0, 16, false, true, 16, "LV_COLOR_FORMAT_RGB565",
+     "LV_COLOR_FORMAT_RGB565_SWAPPED", false, "the same, blue in the top bits"},
+    {"rgb555", 0, 5, 5, 5, 0, 16, false, false, 16, "", "", false, "15-bit colour, top bit 0"},
+    {"argb1555", 1, 5, 5, 5, 0, 16, false, false, 16, "LV_COLOR_FORMAT_ARGB1555", "", false,
+     "15-bit colour and an alpha bit"},
+    {"rgb444", 0, 4, 4, 4, 0, 16, false, false, 16, "", "", false, "12-bit colour in 16 bits"},
+    {"argb4444", 4, 4, 4, 4, 0, 16, false, false, 16, "LV_COLOR_FORMAT_ARGB4444", "", false,
+     "12-bit colour and 4 bits of alpha"},
+    {"rgb332", 0, 3, 3, 2, 0, 8, false, false, 8, "", "", false, "8-bit colour"},
+    {"rgb666", 0, 6, 6, 6, 0, 24, true, false, 8, "", "", false,
+     "18-bit SPI panels: 3 bytes, 6 top bits each"},
+    {"rgb888", 0, 8, 8, 8, 0, 24, false, false, 8, "LV_COLOR_FORMAT_RGB888", "", true,
+     "24-bit colour 0xRRGGBB"},
+    {"grey8", 0, 0, 0, 0, 8, 8, false, false, 8, "LV_COLOR_FORMAT_L8", "", false,
+     "256 grey levels"},
+    {"grey4", 0, 0, 0, 0, 4, 8, false, false, 8, "", "", false,
+     "16 grey levels (SSD1322-class OLEDs)"},
+    {"grey2", 0, 0, 0, 0, 2, 8, false, false, 8, "", "", false, "4 grey levels"},
+    {"grey1", 0, 0, 0, 0, 1, 8, false, false, 8, "", "", false, "monochrome: 0 black, 1 white"},
 };
 
 // rgb565, the window program's format.

@@ -3,6 +3,8 @@
 #include "commandline/CommandLineTables.h"
 #include "support/PrintableText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ParseCommandName(const std::string& arg, CommandLine& line, std::string& error) {
@@ -100,6 +102,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         } else if (option->value == Value::None && hasValue) {
             error = "option '--" + name + "' takes no value";
             return false;
+        }
+        if (option->words && !(value.empty() && option->value == Value::Optional)) {
+            const std::vector<std::string_view> words = option->words();
+            if (std::find(words.begin(), words.end(), value) == words.end()) {
+                error = std::string("--") + option->name + " takes " + Alternatives(words) +
+                        ", not " + Quoted(value);
+                return false;
+            }
         }
         if (!option->set(value, line, error))
             return false;

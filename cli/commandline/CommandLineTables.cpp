@@ -6,107 +6,56 @@
 #include "fit/FitGeometry.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
-#include "image/IndexPalette.h"
 #include "image/PicturePreview.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
+#include "mapping/IndexPalette.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
+#include "reading/PictureReader.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
 #include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
-std::vector<std::string_view> RuleWords() {
+// A row's word, as the option's value names it: its word, or a format's or panel's name.
+template <class Row> auto WordOf(const Row& row) -> decltype(std::string_view(row.word)) {
+    return row.word;
+}
+template <class Row> auto WordOf(const Row& row) -> decltype(std::string_view(row.name)) {
+    return row.name;
+}
+
+// The words of a table, an array or a function that returns its rows, in its order: what an
+// option's value is one of.
+template <const auto& rows> std::vector<std::string_view> WordsOf() {
     std::vector<std::string_view> words;
-    for (const auto& w : kScaleRuleWords)
-        words.push_back(w.word);
+    if constexpr (std::is_function_v<std::remove_reference_t<decltype(rows)>>) {
+        for (const auto& row : rows())
+            words.push_back(WordOf(row));
+    } else {
+        for (const auto& row : rows)
+            words.push_back(WordOf(row));
+    }
     return words;
 }
 
-std::vector<std::string_view> FormatWords() {
-    std::vector<std::string_view> words;
-    for (const PixelFormat& f : kPixelFormats)
-        words.push_back(f.name);
-    return words;
-}
-
-std::vector<std::string_view> StyleWords() {
-    std::vector<std::string_view> words;
-    for (const HeaderStyle& s : HeaderStyles())
-        words.push_back(s.word);
-    return words;
-}
-
-std::vector<std::string_view> CommentWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kCommentWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> ColorWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kColorWhenWords)
-        words.push_back(w.word);
-    return words;
+// The row the value names; the parser has checked it against the option's words.
+template <class Rows> const auto& RowOf(const Rows& rows, const std::string& value) {
+    for (const auto& row : rows)
+        if (WordOf(row) == value)
+            return row;
+    return *std::begin(rows);
 }
 
 std::vector<std::string_view> EolWords() {
     return {"lf", "crlf"};
-}
-
-std::vector<std::string_view> DitherWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kDitherWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> ImageFormWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kImageFormWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> BitOrderWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kBitOrderWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> LayoutWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kLayoutWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> PanelWords() {
-    std::vector<std::string_view> words;
-    for (const PanelProfile& p : PanelProfiles())
-        words.push_back(p.name);
-    return words;
-}
-
-std::vector<std::string_view> MatchWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kInkMatchWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> InkColorWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kInkColorWords)
-        words.push_back(w.word);
-    return words;
 }
 
 std::vector<std::string_view> OrientationWords() {
@@ -117,61 +66,16 @@ std::vector<std::string_view> RotateWords() {
     return {"90", "180", "270"};
 }
 
-std::vector<std::string_view> FlipWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kFlipWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> FitWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kFitWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> GravityWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kGravityWords)
-        words.push_back(w.word);
-    return words;
-}
-
-std::vector<std::string_view> FilterWords() {
-    std::vector<std::string_view> words;
-    for (const auto& w : kFilterWords)
-        words.push_back(w.word);
-    return words;
-}
-
 constexpr unsigned kMaxScale = 64; // preview: a 16 x 16 icon as 1024 x 1024
 
-// The position of value among the option's words; false with the error when it is none.
-bool FindWord(const char* option, Words words, const std::string& value, std::size_t& index,
-              std::string& error) {
-    const std::vector<std::string_view> list = words();
-    for (index = 0; index < list.size(); ++index)
-        if (list[index] == value)
-            return true;
-    error = std::string("--") + option + " takes " + Alternatives(list) + ", not " + Quoted(value);
-    return false;
-}
-
-bool SetRule(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (!FindWord("rule", RuleWords, value, i, error))
-        return false;
-    line.code.pixel.rule = kScaleRuleWords[i].rule;
+bool SetRule(const std::string& value, CommandLine& line, std::string&) {
+    line.code.pixel.rule = RowOf(kScaleRuleWords, value).rule;
     line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
 
-bool SetFormat(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (!FindWord("format", FormatWords, value, i, error))
-        return false;
-    line.code.format = &kPixelFormats[i];
+bool SetFormat(const std::string& value, CommandLine& line, std::string&) {
+    line.code.format = &RowOf(kPixelFormats, value);
     line.image.formatGiven = line.header.formatGiven = true;
     return true;
 }
@@ -183,11 +87,8 @@ bool SetOutput(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
-bool SetStyle(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (!FindWord("style", StyleWords, value, i, error))
-        return false;
-    line.header.style = &HeaderStyles()[i];
+bool SetStyle(const std::string& value, CommandLine& line, std::string&) {
+    line.header.style = &RowOf(HeaderStyles(), value);
     return true;
 }
 
@@ -208,48 +109,34 @@ bool SetGuard(const std::string& value, CommandLine& line, std::string&) {
     return true;
 }
 
-bool SetComment(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (value.empty())
-        line.header.comment = kCommentWords[0].form;
-    else if (FindWord("comment", CommentWords, value, i, error))
-        line.header.comment = kCommentWords[i].form;
-    return error.empty();
+bool SetComment(const std::string& value, CommandLine& line, std::string&) {
+    line.header.comment = value.empty() ? kCommentWords[0].form : RowOf(kCommentWords, value).form;
+    return true;
 }
 
-bool SetEol(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("eol", EolWords, value, i, error))
-        line.header.crlf = line.image.crlf = i == 1;
-    return error.empty();
+bool SetEol(const std::string& value, CommandLine& line, std::string&) {
+    line.header.crlf = line.image.crlf = value == "crlf";
+    return true;
 }
 
-bool SetDither(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("dither", DitherWords, value, i, error))
-        line.image.dither = kDitherWords[i].dither;
-    return error.empty();
+bool SetDither(const std::string& value, CommandLine& line, std::string&) {
+    line.image.dither = RowOf(kDitherWords, value).dither;
+    return true;
 }
 
-bool SetImageForm(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("as", ImageFormWords, value, i, error))
-        line.image.form = kImageFormWords[i].form;
-    return error.empty();
+bool SetImageForm(const std::string& value, CommandLine& line, std::string&) {
+    line.image.form = &RowOf(ImageForms(), value);
+    return true;
 }
 
-bool SetBitOrder(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("bit-order", BitOrderWords, value, i, error))
-        line.image.bitOrder = kBitOrderWords[i].order;
-    return error.empty();
+bool SetBitOrder(const std::string& value, CommandLine& line, std::string&) {
+    line.image.bitOrder = RowOf(kBitOrderWords, value).order;
+    return true;
 }
 
-bool SetLayout(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("layout", LayoutWords, value, i, error))
-        line.image.layout = kLayoutWords[i].layout;
-    return error.empty();
+bool SetLayout(const std::string& value, CommandLine& line, std::string&) {
+    line.image.layout = RowOf(kLayoutWords, value).layout;
+    return true;
 }
 
 bool SetBackground(const std::string& value, CommandLine& line, std::string& error) {
@@ -276,27 +163,21 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
-bool SetPanel(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("panel", PanelWords, value, i, error))
-        line.image.panel = line.header.panel = &PanelProfiles()[i];
-    return error.empty();
+bool SetPanel(const std::string& value, CommandLine& line, std::string&) {
+    line.image.panel = line.header.panel = &RowOf(PanelProfiles(), value);
+    return true;
 }
 
-bool SetMatch(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("match", MatchWords, value, i, error))
-        line.image.match = line.header.match = kInkMatchWords[i].match;
+bool SetMatch(const std::string& value, CommandLine& line, std::string&) {
+    line.image.match = line.header.match = RowOf(kInkMatchWords, value).match;
     line.image.matchGiven = line.header.matchGiven = true;
-    return error.empty();
+    return true;
 }
 
-bool SetInks(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("inks", InkColorWords, value, i, error))
-        line.image.measuredInks = line.header.measuredInks = kInkColorWords[i].measured;
+bool SetInks(const std::string& value, CommandLine& line, std::string&) {
+    line.image.measuredInks = line.header.measuredInks = RowOf(kInkColorWords, value).measured;
     line.image.inksGiven = line.header.inksGiven = true;
-    return error.empty();
+    return true;
 }
 
 bool SetPalette(const std::string& value, CommandLine& line, std::string& error) {
@@ -319,11 +200,9 @@ bool SetColors(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
-bool SetOrientation(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("orientation", OrientationWords, value, i, error))
-        line.image.fit.orientation = i == 0;
-    return error.empty();
+bool SetOrientation(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.orientation = value == "auto";
+    return true;
 }
 
 bool SetCrop(const std::string& value, CommandLine& line, std::string& error) {
@@ -334,18 +213,14 @@ bool SetCrop(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
-bool SetRotate(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("rotate", RotateWords, value, i, error))
-        line.image.fit.rotate = 90 * static_cast<unsigned>(i + 1);
-    return error.empty();
+bool SetRotate(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.rotate = static_cast<unsigned>(std::stoul(value));
+    return true;
 }
 
-bool SetFlip(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("flip", FlipWords, value, i, error))
-        line.image.fit.flip = kFlipWords[i].flip;
-    return error.empty();
+bool SetFlip(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.flip = RowOf(kFlipWords, value).flip;
+    return true;
 }
 
 bool SetResize(const std::string& value, CommandLine& line, std::string& error) {
@@ -356,28 +231,22 @@ bool SetResize(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
-bool SetFit(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("fit", FitWords, value, i, error))
-        line.image.fit.mode = kFitWords[i].mode;
+bool SetFit(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.mode = RowOf(kFitWords, value).mode;
     line.image.fit.modeGiven = true;
-    return error.empty();
+    return true;
 }
 
-bool SetGravity(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("gravity", GravityWords, value, i, error))
-        line.image.fit.gravity = kGravityWords[i].gravity;
+bool SetGravity(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.gravity = RowOf(kGravityWords, value).gravity;
     line.image.fit.gravityGiven = true;
-    return error.empty();
+    return true;
 }
 
-bool SetFilter(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("filter", FilterWords, value, i, error))
-        line.image.fit.filter = kFilterWords[i].filter;
+bool SetFilter(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.filter = RowOf(kFilterWords, value).filter;
     line.image.fit.filterGiven = true;
-    return error.empty();
+    return true;
 }
 
 // A decimal number from low to high, whole of text (no exponent, no spaces).
@@ -419,17 +288,15 @@ bool SetSaturation(const std::string& value, CommandLine& line, std::string& err
     return error.empty();
 }
 
-bool SetColor(const std::string& value, CommandLine& line, std::string& error) {
-    std::size_t i = 0;
-    if (FindWord("color", ColorWords, value, i, error))
-        line.color = kColorWhenWords[i].when;
-    return error.empty();
+bool SetColor(const std::string& value, CommandLine& line, std::string&) {
+    line.color = RowOf(kColorWhenWords, value).when;
+    return true;
 }
 
 const Option kOptions[] = {
-    {"format", 0, Value::Required, "F", FormatWords, false, false, false, SetFormat,
+    {"format", 0, Value::Required, "F", WordsOf<kPixelFormats>, false, false, false, SetFormat,
      "pixel format, from the list below (default rgb565)", "pixel format (default rgb565)"},
-    {"rule", 0, Value::Required, "RULE", RuleWords, true, false, false, SetRule,
+    {"rule", 0, Value::Required, "RULE", WordsOf<kScaleRuleWords>, true, false, false, SetRule,
      "8 bits to fewer: floor (default, as the Tintora\nwindow program), shift (top bits), round "
      "(nearest\nlevel)",
      nullptr},
@@ -448,13 +315,13 @@ const Option kOptions[] = {
      "header, preview, image: write FILE (replaced\nwhole, or not at all) instead of standard "
      "output",
      nullptr},
-    {"style", 0, Value::Required, "STYLE", StyleWords, false, false, false, SetStyle,
+    {"style", 0, Value::Required, "STYLE", WordsOf<HeaderStyles>, false, false, false, SetStyle,
      "header: what it declares, from the list below", "header: what it declares"},
     {"prefix", 0, Value::Required, "P", nullptr, false, false, false, SetPrefix,
      "header: put P before every name", nullptr},
     {"guard", 0, Value::Optional, "NAME", nullptr, false, false, false, SetGuard,
      "header, image: include guard, by default from\nFILE's name", nullptr},
-    {"comment", 0, Value::Optional, "FORM", CommentWords, true, false, false, SetComment,
+    {"comment", 0, Value::Optional, "FORM", WordsOf<kCommentWords>, true, false, false, SetComment,
      "header: the colour after each code,\n/* 255, 128, 0 */ or /* #FF8000 */", nullptr},
     {"eol", 0, Value::Required, "EOL", EolWords, true, false, false, SetEol,
      "header: line ends (default crlf); image: (default\nlf)", nullptr},
@@ -469,13 +336,13 @@ const Option kOptions[] = {
      [](const std::string&, CommandLine& line, std::string&) { return line.header.check = true; },
      "header, image: write nothing; exit 0 when FILE\nholds what would be written, else 1 and why",
      nullptr},
-    {"as", 0, Value::Required, "FORM", ImageFormWords, false, false, false, SetImageForm,
+    {"as", 0, Value::Required, "FORM", WordsOf<ImageForms>, false, false, false, SetImageForm,
      "image: what to write, from the list below", "image: what to write"},
     {"name", 0, Value::Required, "NAME", nullptr, false, false, false, SetName,
      "image: the array's name (one picture; by default\nthe file's name, as --sanitize makes "
      "names)",
      nullptr},
-    {"dither", 0, Value::Required, "D", DitherWords, false, false, false, SetDither,
+    {"dither", 0, Value::Required, "D", WordsOf<kDitherWords>, false, false, false, SetDither,
      "image, preview: none (default: each value as code\ngives it), floyd-steinberg, atkinson or "
      "ordered",
      "image, preview: dithering (default none)"},
@@ -483,11 +350,12 @@ const Option kOptions[] = {
      "image, preview: lay transparent pixels over COLOUR\n(without it, formats without alpha "
      "refuse them)",
      nullptr},
-    {"bit-order", 0, Value::Required, "ORDER", BitOrderWords, true, false, false, SetBitOrder,
+    {"bit-order", 0, Value::Required, "ORDER", WordsOf<kBitOrderWords>, true, false, false,
+     SetBitOrder,
      "image, grey1/2/4: the leftmost pixel of a byte in\nits top bits (default, as PBM) or low "
      "bits (XBM)",
      nullptr},
-    {"layout", 0, Value::Required, "LAYOUT", LayoutWords, true, false, false, SetLayout,
+    {"layout", 0, Value::Required, "LAYOUT", WordsOf<kLayoutWords>, true, false, false, SetLayout,
      "image, grey1: rows (default) or pages: 8 rows a\nbyte, top row in bit 0 (SSD1306, u8g2)",
      nullptr},
     {"progmem", 0, Value::None, nullptr, nullptr, false, false, false,
@@ -495,15 +363,15 @@ const Option kOptions[] = {
      "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
-    {"panel", 0, Value::Required, "PANEL", PanelWords, false, false, false, SetPanel,
+    {"panel", 0, Value::Required, "PANEL", WordsOf<PanelProfiles>, false, false, false, SetPanel,
      "header, image, preview: the e-paper panel's ink\ncodes instead of a format's values, "
      "from the list\nof 'tintora-cli panels'",
      "header, image, preview: an e-paper panel's ink codes"},
-    {"match", 0, Value::Required, "MATCH", MatchWords, true, false, false, SetMatch,
+    {"match", 0, Value::Required, "MATCH", WordsOf<kInkMatchWords>, true, false, false, SetMatch,
      "with --panel, --palette or --colors: the nearest\nink or colour by CIEDE2000 (default) or "
      "plain\nRGB distance",
      nullptr},
-    {"inks", 0, Value::Required, "INKS", InkColorWords, true, false, false, SetInks,
+    {"inks", 0, Value::Required, "INKS", WordsOf<kInkColorWords>, true, false, false, SetInks,
      "with --panel: match against the inks' measured\ncolours (default, where published) or "
      "nominal ones",
      nullptr},
@@ -524,17 +392,17 @@ const Option kOptions[] = {
      nullptr},
     {"rotate", 0, Value::Required, "DEG", RotateWords, true, false, false, SetRotate,
      "image, preview: turn the picture clockwise", nullptr},
-    {"flip", 0, Value::Required, "WAY", FlipWords, false, false, false, SetFlip,
+    {"flip", 0, Value::Required, "WAY", WordsOf<kFlipWords>, false, false, false, SetFlip,
      "image, preview: mirror left to right (horizontal)\nor top to bottom (vertical)", nullptr},
     {"resize", 0, Value::Required, "WxH", nullptr, false, false, false, SetResize,
      "image, preview: fit the picture to W x H (Wx or xH:\nthe other side keeps the aspect "
      "ratio); never\nlarger unless --upscale",
      nullptr},
-    {"fit", 0, Value::Required, "FIT", FitWords, false, false, false, SetFit,
+    {"fit", 0, Value::Required, "FIT", WordsOf<kFitWords>, false, false, false, SetFit,
      "with --resize: inside the box (contain, default),\nfilling it, the rest cropped (cover), "
      "or exactly\nit (stretch)",
      nullptr},
-    {"gravity", 0, Value::Required, "G", GravityWords, false, false, false, SetGravity,
+    {"gravity", 0, Value::Required, "G", WordsOf<kGravityWords>, false, false, false, SetGravity,
      "with --fit cover or --pad: where the picture sits\n(center, default; north, southwest, "
      "...)",
      "with --fit cover or --pad: where the picture sits"},
@@ -548,7 +416,7 @@ const Option kOptions[] = {
          return line.image.fit.upscale = true;
      },
      "with --resize: enlarge a picture smaller than it", nullptr},
-    {"filter", 0, Value::Required, "FILTER", FilterWords, false, false, false, SetFilter,
+    {"filter", 0, Value::Required, "FILTER", WordsOf<kFilterWords>, false, false, false, SetFilter,
      "with --resize: mitchell (default), catmull-rom,\nbspline, triangle, box (in linear light) or "
      "nearest\n(each pixel one source pixel, for pixel art)",
      "with --resize: the resampling filter"},
@@ -559,7 +427,7 @@ const Option kOptions[] = {
      "image, preview: tone, as ImageMagick's\n-brightness-contrast BxC (percentages)", nullptr},
     {"saturation", 0, Value::Required, "S", nullptr, false, false, false, SetSaturation,
      "image, preview: tone, saturation S percent, as\nImageMagick's -modulate 100,S", nullptr},
-    {"color", 0, Value::Required, "WHEN", ColorWords, false, false, false, SetColor,
+    {"color", 0, Value::Required, "WHEN", WordsOf<kColorWhenWords>, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",
      nullptr},

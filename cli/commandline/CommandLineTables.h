@@ -16,7 +16,8 @@ enum class Value { None, Required, Optional };
 // Sets the option's value in the command line; false with error for a value it cannot take.
 using Setter = bool (*)(const std::string& value, CommandLine& line, std::string& error);
 
-// The words an option's value is one of, in the order the help lists them.
+// The words an option's value is one of, in the order the help lists them; the parser refuses
+// any other value before the setter sees it.
 using Words = std::vector<std::string_view> (*)();
 
 struct Option {

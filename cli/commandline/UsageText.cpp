@@ -1,11 +1,11 @@
 #include "commandline/UsageText.h"
 
 #include "PixelFormat.h"
+#include "arrays/ImageForms.h"
 #include "commandline/CommandLineTables.h"
-#include "fit/Picture.h"
 #include "header/HeaderStyles.h"
-#include "image/ImageForms.h"
 #include "palette/PaletteForms.h"
+#include "reading/Picture.h"
 
 #include <algorithm>
 #include <string_view>
@@ -164,7 +164,7 @@ std::string UsageText() {
         text += "\n";
     }
     text += "\nForms (--as):\n";
-    for (const auto& w : kImageFormWords) {
+    for (const ImageForm& w : ImageForms()) {
         text += Padded("  " + std::string(w.word), 12);
         for (char c : w.help)
             text += c == '\n' ? "\n" + std::string(12, ' ') : std::string(1, c);

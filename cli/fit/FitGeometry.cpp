@@ -1,6 +1,6 @@
 #include "fit/FitGeometry.h"
 
-#include "fit/Picture.h"
+#include "reading/Picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "PixelFormat.h"
 #include "fit/FitOptions.h"
-#include "fit/Picture.h"
+#include "reading/Picture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fit/FitOptions.h"
-#include "fit/Picture.h"
+#include "reading/Picture.h"
 
 // Steps that move pixels without changing any: each output pixel is one source pixel.
 

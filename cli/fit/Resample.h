@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fit/FitOptions.h"
-#include "fit/Picture.h"
+#include "reading/Picture.h"
 
 // The picture at width x height. Nearest: each output pixel the source pixel under its
 // centre, exactly. The others through stb_image_resize: in linear light (sRGB decoded

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fit/FitOptions.h"
-#include "fit/Picture.h"
+#include "reading/Picture.h"
 
 // --gamma, --brightness-contrast, then --saturation on red, green and blue (alpha kept), each
 // as ImageMagick 6 computes it on values from 0 to 1: -gamma G: v^(1/G);

@@ -128,11 +128,15 @@ std::string GuardForPath(const std::string& path) {
     return FindNameProblem(guard) == NameProblem::None ? guard : "HEADER_" + guard;
 }
 
+std::string GuardName(const HeaderOptions& header, const std::string& output) {
+    if (!header.guard)
+        return {};
+    return header.guardName.empty() ? GuardForPath(output) : header.guardName;
+}
+
 int RunHeader(const std::string& palette, const std::string& output, const CodeOptions& code,
               const HeaderOptions& header, std::FILE* err) {
-    std::string guard;
-    if (header.guard)
-        guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
+    const std::string guard = GuardName(header, output);
     // A panel's codes are written as the values of a grey format of their width.
     CodeOptions codes = code;
     if (header.panel) {

@@ -40,3 +40,6 @@ int RunHeader(const std::string& palette, const std::string& output, const CodeO
 // The include guard for an output path: its file name, character by character as names are
 // sanitized ("colors.h" -> COLORS_H, "東京.h" -> U6771_U4EAC_H).
 std::string GuardForPath(const std::string& path);
+
+// The include guard --guard asks for: its NAME, or else the output path's; empty without it.
+std::string GuardName(const HeaderOptions& header, const std::string& output);

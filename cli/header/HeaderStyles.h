@@ -1,22 +1,11 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "names/Languages.h"
 #include "support/Table.h"
 
 #include <string>
 #include <string_view>
-
-// What a language of the headers writes alike in every style of its own.
-struct HeaderLanguage {
-    std::string_view name;         // "C": also whose keywords names avoid (names/IdentifierRules)
-    std::string_view types[3];     // the unsigned types of 8, 16 and 32 bits
-    std::string_view typesInclude; // the line that declares them; empty: they are built in
-    // The opening comment of a legend: its first line, what starts each line, its last line.
-    std::string_view legendOpen, legendLine, legendClose;
-    std::string_view commentOpen, commentClose; // a comment after a value
-    bool includeGuards;                         // #ifndef NAME / #define NAME ... #endif
-    std::string_view lowerCaseNote; // a line before a constant whose name has lower case
-};
 
 // What a style declares for each colour.
 enum class HeaderValue {
@@ -26,7 +15,7 @@ enum class HeaderValue {
 
 struct HeaderStyle {
     std::string_view word; // --style WORD
-    const HeaderLanguage* language;
+    const Language* language;
     std::string_view open;  // a line before the first colour ("enum {"); empty: none
     std::string_view entry; // a colour's line: {name}, {type} (the code's), {value}
     std::string_view close; // a line after the last colour, when open was written

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Comment(const HeaderLanguage& language, CommentForm form, Rgb888 c) {
+std::string Comment(const Language& language, CommentForm form, Rgb888 c) {
     const std::string text =
         form == CommentForm::Hex
             ? HexColor(c)
@@ -18,11 +18,6 @@ bool HasLowerCase(const std::string& name) {
         if (c >= 'a' && c <= 'z')
             return true;
     return false;
-}
-
-// The smallest of the language's types that the storage fits.
-std::string_view TypeName(const HeaderLanguage& language, unsigned storage) {
-    return language.types[storage <= 8 ? 0 : storage <= 16 ? 1 : 2];
 }
 
 // The pattern with {name}, {type} and {value} put in.
@@ -53,7 +48,7 @@ std::string HeaderText::Value(std::uint32_t code) const {
 }
 
 std::string HeaderText::Begin() const {
-    const HeaderLanguage& language = *m_style.language;
+    const Language& language = *m_style.language;
     std::string text;
     if (!m_legend.empty()) {
         text = language.legendOpen;
@@ -69,7 +64,7 @@ std::string HeaderText::Begin() const {
 }
 
 std::string HeaderText::Entry(const std::string& name, std::uint32_t code, Rgb888 color) {
-    const HeaderLanguage& language = *m_style.language;
+    const Language& language = *m_style.language;
     std::string line;
     if (!m_opened && !m_style.open.empty())
         line = std::string(m_style.open) + "\n";
@@ -82,8 +77,7 @@ std::string HeaderText::Entry(const std::string& name, std::uint32_t code, Rgb88
                                                static_cast<unsigned>(code));
         line.append(saved.GetString(), static_cast<std::size_t>(saved.GetLength()) - 1);
     } else {
-        line +=
-            Filled(m_style.entry, name, TypeName(language, m_code.format->storage), Value(code));
+        line += Filled(m_style.entry, name, TypeFor(language, m_code.format->storage), Value(code));
     }
     if (m_comment != CommentForm::None)
         line += Comment(language, m_comment, color);

@@ -1,17 +1,17 @@
 #include "image/ImageCommand.h"
 
-#include "image/ElementLines.h"
-#include "image/FormatLevels.h"
+#include "arrays/ElementLines.h"
+#include "arrays/ImageText.h"
+#include "arrays/LvglFormats.h"
+#include "arrays/PictureNames.h"
 #include "image/ImageLegend.h"
-#include "image/ImageText.h"
-#include "image/IndexPalette.h"
-#include "image/InkQuantiser.h"
-#include "image/LvglFormats.h"
-#include "image/PictureEncoder.h"
-#include "image/PictureInput.h"
-#include "image/PictureNames.h"
-#include "image/PictureQuantiser.h"
+#include "image/PictureForFormat.h"
 #include "inks/InkLegend.h"
+#include "mapping/FormatLevels.h"
+#include "mapping/IndexPalette.h"
+#include "mapping/InkColors.h"
+#include "mapping/PaletteChoice.h"
+#include "mapping/PictureEncoder.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
 #include "support/InputFile.h"
@@ -51,7 +51,7 @@ std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& imag
     if (image.panel && image.panel->packing == InkPacking::Planes)
         return {{name + "_BW", Kind::Plane, 1},
                 {ColorPlaneName(*image.panel, name), Kind::Plane, 0}};
-    if (Indexed(image) && image.form != ImageForm::Lvgl)
+    if (Indexed(image) && !image.form->lvgl)
         return {{name + "_PALETTE", Kind::Palette, 0}, {name, Kind::Values, 0}};
     return {{name, Kind::Values, 0}};
 }
@@ -61,7 +61,7 @@ std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& imag
 // dithering asks for the nearest colour shown.
 struct PictureValues {
     CodeOptions code;
-    std::unique_ptr<ColorQuantiser> quantiser;
+    std::unique_ptr<ShownColors> shown;
 };
 
 PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
@@ -73,14 +73,14 @@ PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
         std::vector<std::uint32_t> indices(p.palette.size());
         for (std::size_t i = 0; i < indices.size(); ++i)
             indices[i] = static_cast<std::uint32_t>(i);
-        v.quantiser = std::make_unique<InkQuantiser>(p.palette, indices, image.match);
+        v.shown = std::make_unique<InkColors>(p.palette, indices, image.match);
     } else if (image.panel) {
         v.code.format = &CodeFormat(image.panel->bitsPerPixel);
         v.code.pixel = PixelOptions();
-        v.quantiser = std::make_unique<InkQuantiser>(
-            PanelQuantiser(*image.panel, image.measuredInks, image.match));
+        v.shown =
+            std::make_unique<InkColors>(PanelInks(*image.panel, image.measuredInks, image.match));
     } else
-        v.quantiser = std::make_unique<FormatLevels>(*given.format);
+        v.shown = std::make_unique<FormatLevels>(*given.format);
     return v;
 }
 
@@ -118,12 +118,11 @@ std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) 
 bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& format,
                   const ImageOptions& image, const ImageText& text,
                   std::vector<LoadedPicture>& loaded, std::FILE* err) {
-    const bool rust = image.form == ImageForm::Rust;
     std::map<std::string, std::string> owners; // every name brought in -> its picture's path
     for (const std::string& path : pictures) {
         LoadedPicture p;
         p.path = path;
-        p.name = image.name.empty() ? PictureName(path, rust) : image.name;
+        p.name = image.name.empty() ? PictureName(path, NamingLanguage(*image.form)) : image.name;
         for (const ArrayPart& part : PartsOf(p.name, image))
             for (const std::string& name : text.NamesOf(part.name)) {
                 const auto [owner, added] = owners.emplace(name, path);
@@ -175,7 +174,7 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
                 const PictureArray& array, Chunks& out) {
     const unsigned width = p.picture.width, height = p.picture.height;
     const PixelStorage storage = StorageOf(v, given, image, p, part);
-    const bool binary = image.form == ImageForm::Binary;
+    const bool binary = !image.form->language;
     const unsigned bits = text.WrittenBits(array);
     ElementLines lines(bits);
     const auto add = [&](std::uint32_t element) {
@@ -197,12 +196,12 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
         for (std::uint32_t element : elements)
             add(element);
     } else {
-        if (image.form == ImageForm::Lvgl && !p.palette.empty()) {
+        if (image.form->lvgl && !p.palette.empty()) {
             lines.NewBand();
             for (std::uint32_t byte : LvglPaletteBytes(p.palette))
                 add(byte);
         }
-        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.quantiser);
+        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
         std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
         std::vector<std::uint32_t> elements(storage.BandElements());
         for (unsigned band = 0; band < storage.Bands(); ++band) {
@@ -236,7 +235,7 @@ PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const Ima
     a.elements = storage.Elements();
     a.rowBytes = storage.BandElements() * (a.elementBits / 8);
     a.lvglFormat = lvglFormat;
-    if (image.form == ImageForm::Lvgl && !p.palette.empty()) {
+    if (image.form->lvgl && !p.palette.empty()) {
         a.elements += LvglPaletteBytes(p.palette).size();
         a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(p.palette.size()));
     }
@@ -254,14 +253,13 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         return "--name names the array of a single picture; " + std::to_string(pictures.size()) +
                " are given (each is named after its file)";
     if (!image.name.empty()) {
-        const NameProblem problem =
-            FindNameProblem(image.name, image.form == ImageForm::Rust ? "Rust" : "C");
+        const NameProblem problem = FindNameProblem(image.name, NamingLanguage(*image.form).name);
         if (problem != NameProblem::None)
             return "--name " + Quoted(image.name) + " " + DescribeNameProblem(problem);
     }
     if (image.panel) {
         const std::string panel = "--panel " + std::string(image.panel->name);
-        if (image.form == ImageForm::Lvgl)
+        if (image.form->lvgl)
             return panel + " writes the driver's codes, which LVGL 9 cannot draw (its I1, I2 " +
                    "and I4 take a palette of colours): take --as c, cpp, rust or bin";
         if (code.pixel.swap || code.pixel.bgr || image.formatGiven)
@@ -284,7 +282,7 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
             return from + " and --panel do not go together: a panel's inks are its palette";
         if (image.layout == PixelLayout::Pages)
             return from + " writes indices row after row: --layout pages goes with grey1";
-        if (image.form == ImageForm::Lvgl && image.bitOrder == BitOrder::Lsb)
+        if (image.form->lvgl && image.bitOrder == BitOrder::Lsb)
             return "LVGL 9 takes the leftmost index in a byte's top bits: --bit-order lsb does "
                    "not go with --as lvgl";
     }
@@ -296,23 +294,25 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                " has a byte or more a pixel (take grey1, grey2 or grey4)";
     if (image.layout == PixelLayout::Pages && image.bitOrder == BitOrder::Lsb)
         return "--bit-order does not go with --layout pages (the top row is in the lowest bit)";
-    if (image.progmem && image.form != ImageForm::C && image.form != ImageForm::Cpp)
-        return "--progmem goes with --as c or cpp only";
-    if (image.form == ImageForm::Binary && pictures.size() > 1)
-        return "--as bin writes one picture's bytes; " + std::to_string(pictures.size()) +
+    const std::string as = "--as " + std::string(image.form->word);
+    if (image.progmem && !image.form->progmem)
+        return "--progmem goes with --as " + ProgmemFormWords() + " only";
+    if (!image.form->language && pictures.size() > 1)
+        return as + " writes one picture's bytes; " + std::to_string(pictures.size()) +
                " are given";
-    if (image.form == ImageForm::Binary && header.guard)
-        return "--guard does not go with --as bin";
-    if (image.form == ImageForm::Rust && header.guard)
-        return "--guard does not go with --as rust (Rust has no include guards)";
+    if (!image.form->language && header.guard)
+        return "--guard does not go with " + as;
+    if (image.form->language && !image.form->language->includeGuards && header.guard)
+        return "--guard does not go with " + as + " (" + std::string(image.form->language->name) +
+               " has no include guards)";
     if (header.guard && header.guardName.empty() && output.empty())
         return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
     if (header.check && output.empty())
         return "--check needs -o FILE, the file to compare";
-    if (image.form == ImageForm::Lvgl && !image.panel && !Indexed(image)) {
+    if (image.form->lvgl && !image.panel && !Indexed(image)) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
-            return "--as lvgl cannot take " + name + (code.pixel.bgr ? " --bgr" : "") +
+            return as + " cannot take " + name + (code.pixel.bgr ? " --bgr" : "") +
                    (code.pixel.swap ? " --swap" : "") + ": " + why;
     }
     return {};
@@ -327,12 +327,10 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     // What a picture is checked against: a panel's or an index's grey values have no alpha.
     const PixelFormat& readAs = image.panel || Indexed(image) ? CodeFormat(8) : *code.format;
     std::string lvglFormat, whyNot;
-    if (image.form == ImageForm::Lvgl && !image.panel && !Indexed(image))
+    if (image.form->lvgl && !image.panel && !Indexed(image))
         FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);
-    std::string guard;
-    if (header.guard)
-        guard = header.guardName.empty() ? GuardForPath(output) : header.guardName;
-    const ImageText names(image.form, image.progmem, guard, {});
+    const std::string guard = GuardName(header, output);
+    const ImageText names(*image.form, image.progmem, guard, {});
     std::vector<LoadedPicture> loaded;
     if (!LoadPictures(pictures, readAs, image, names, loaded, err))
         return 1;
@@ -341,16 +339,14 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
     for (LoadedPicture& p : loaded) {
-        p.palette = image.colors != 0 ? QuantisedPalette(p.picture, image.colors) : palette;
+        p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
         values.push_back(ValuesOf(code, image, p));
         parts.push_back(PartsOf(p.name, image));
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, image, p, part, lvglFormat);
-            const std::string type = image.form == ImageForm::Rust
-                                         ? (a.elementBits == 16 ? "u16" : "u8")
-                                         : (a.elementBits == 16 ? "uint16_t" : "uint8_t");
+            const std::string type(TypeFor(NamingLanguage(*image.form), a.elementBits));
             l.storage.push_back(
                 StorageOf(values.back(), code, image, p, part).Describe(part.name, type));
             l.lvglFormat = a.lvglFormat;
@@ -358,8 +354,8 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         }
         legend.push_back(l);
     }
-    const ImageText text(image.form, image.progmem, guard, ImageLegend(code, image, legend));
-    const bool crlf = image.crlf && image.form != ImageForm::Binary;
+    const ImageText text(*image.form, image.progmem, guard, ImageLegend(code, image, legend));
+    const bool crlf = image.crlf && image.form->language;
     const OutputTarget target{output, crlf, header.check};
     return WriteOutput(
         target,
@@ -368,7 +364,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
             out.Text() += text.Begin();
             for (std::size_t i = 0; i < loaded.size(); ++i)
                 for (std::size_t k = 0; k < parts[i].size(); ++k) {
-                    if ((i > 0 || k > 0) && image.form != ImageForm::Binary)
+                    if ((i > 0 || k > 0) && image.form->language)
                         out.Text() += "\n";
                     WriteArray(values[i], code, image, text, loaded[i], parts[i][k], arrays[i][k],
                                out);

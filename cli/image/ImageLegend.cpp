@@ -41,12 +41,12 @@ std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions&
             (image.palette.empty()
                  ? "chosen for the picture (--colors " + std::to_string(image.colors) + ")"
                  : "of " + CommentSafe(FileNameOf(image.palette)));
-        lines.push_back(image.form == ImageForm::Lvgl
+        lines.push_back(image.form->lvgl
                             ? p.name + ": " + colors + " as its palette, then an index a pixel."
                             : p.name + "_PALETTE: " + colors + "; " + p.name +
                                   " holds an index into them a pixel.");
     }
-    if (image.form != ImageForm::Lvgl) { // LVGL's palette is ARGB8888 whatever the format
+    if (!image.form->lvgl) { // LVGL's palette is ARGB8888 whatever the format
         std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
         lines.insert(lines.end(), pixel.begin(), pixel.end());
     }
@@ -108,7 +108,7 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     for (const LegendPicture& p : pictures)
         if (!oneLvglFormat)
             lines.push_back("LVGL colour format of " + p.name + ": " + p.lvglFormat + ".");
-    if (indexed && image.form == ImageForm::Lvgl)
+    if (indexed && image.form->lvgl)
         lines.push_back("LVGL's indexed map: the palette first, 2^bits ARGB8888 entries (bytes "
                         "blue, green, red, alpha 255; the unused ones 0), then the indices.");
     lines.push_back((image.panel || indexed) && image.dither == Dither::None

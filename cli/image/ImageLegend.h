@@ -2,7 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "image/ImageOptions.h"
-#include "image/PictureReader.h"
+#include "reading/PictureReader.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "PixelFormat.h"
+#include "arrays/ImageForms.h"
+#include "arrays/PixelStorage.h"
 #include "fit/FitOptions.h"
-#include "image/Dither.h"
-#include "image/ImageForms.h"
-#include "image/PixelStorage.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
+#include "mapping/Dither.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct ImageOptions {
     Dither dither = Dither::None;
     BitOrder bitOrder = BitOrder::Msb;
     PixelLayout layout = PixelLayout::Rows;
-    ImageForm form = ImageForm::C;
+    const ImageForm* form = &ImageForms()[0]; // --as
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};

@@ -1,13 +1,11 @@
 #include "image/PicturePreview.h"
 
-#include "image/FormatLevels.h"
-#include "image/InkQuantiser.h"
-#include "image/PictureEncoder.h"
-#include "image/PictureInput.h"
-#include "image/PictureKinds.h"
-#include "image/PngFile.h"
+#include "image/PictureForFormat.h"
+#include "mapping/FormatLevels.h"
+#include "mapping/InkColors.h"
+#include "mapping/PictureEncoder.h"
+#include "reading/PngFile.h"
 #include "support/CommandOutput.h"
-#include "support/HostIo.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
@@ -42,7 +40,7 @@ Picture ShownBy(const Picture& picture, PictureEncoder& encoder, PixelOf pixelOf
 Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
     const PanelProfile& panel = *image.panel;
     const PixelFormat& format = CodeFormat(panel.bitsPerPixel);
-    const InkQuantiser inks = PanelQuantiser(panel, image.measuredInks, image.match);
+    const InkColors inks = PanelInks(panel, image.measuredInks, image.match);
     PictureEncoder encoder(picture, format, PixelOptions(), image.dither, inks);
     Rgb888 shown[16] = {};
     for (unsigned i = 0; i < panel.inkCount; ++i)
@@ -87,18 +85,6 @@ Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale)
         }
     }
     return sheet;
-}
-
-bool IsPictureFile(const std::string& path) {
-    if (path == "-" || IsFolder(path))
-        return false;
-    std::FILE* in = OpenForReading(path);
-    if (!in)
-        return false;
-    char first[8];
-    const std::size_t n = std::fread(first, 1, sizeof first, in);
-    std::fclose(in);
-    return FindPictureKind(std::string_view(first, n)) != nullptr;
 }
 
 int RunPicturePreview(const std::string& path, const std::string& output, const CodeOptions& code,

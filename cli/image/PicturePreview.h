@@ -1,8 +1,8 @@
 #pragma once
 
 #include "color/CodeOptions.h"
-#include "fit/Picture.h"
 #include "image/ImageOptions.h"
+#include "reading/Picture.h"
 
 #include <cstdio>
 #include <string>
@@ -11,9 +11,6 @@
 // shown, and its alpha where the format has one), every pixel scale x scale, one scaled
 // pixel of transparent gap between the two.
 Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale);
-
-// Whether the file begins as a picture that `image` reads: preview then draws a picture.
-bool IsPictureFile(const std::string& path);
 
 // preview of a picture: a PNG of SideBySide, to output (-o FILE), or standard output when it
 // is empty; bad input as image reports it ("FILE: what", status 1, nothing written).

@@ -107,7 +107,10 @@ Rgb888 InkColor(const Ink& ink, bool measured) {
 }
 
 const PixelFormat& CodeFormat(unsigned bits) {
-    return *FindPixelFormat("grey" + std::to_string(bits));
+    for (const PixelFormat& f : kPixelFormats)
+        if (f.grey == bits)
+            return f;
+    return DefaultPixelFormat(); // no panel's codes are of another width
 }
 
 std::string CodeText(const PanelProfile& panel, unsigned code) {

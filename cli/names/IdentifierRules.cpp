@@ -1,5 +1,7 @@
 #include "names/IdentifierRules.h"
 
+#include "names/Languages.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -562,19 +564,10 @@ template <std::size_t N> bool Contains(const std::string_view (&sorted)[N], std:
     return std::binary_search(std::begin(sorted), std::end(sorted), name);
 }
 
-// The keywords each language of the headers adds to C's and C++'s, which all of them avoid.
-const struct {
-    std::string_view language;
-    bool (*contains)(std::string_view name);
-} kLanguageKeywords[] = {
-    {"Rust", [](std::string_view name) { return Contains(kRustKeywords, name); }},
-};
-
+// The keywords a language adds to C's and C++'s (its row in names/Languages.cpp).
 bool IsLanguageKeyword(std::string_view language, std::string_view name) {
-    for (const auto& l : kLanguageKeywords)
-        if (l.language == language)
-            return l.contains(name);
-    return false;
+    const Language* l = FindLanguage(language);
+    return l && l->isKeyword && l->isKeyword(name);
 }
 
 bool IsAsciiAlpha(char c) {
@@ -585,6 +578,10 @@ bool IsAsciiDigit(char c) {
 }
 
 } // namespace
+
+bool IsRustKeyword(std::string_view name) {
+    return Contains(kRustKeywords, name);
+}
 
 bool IsCIdentifier(std::string_view text) {
     if (text.empty() || IsAsciiDigit(text[0]))

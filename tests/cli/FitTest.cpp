@@ -2,7 +2,7 @@
 // and the geometries of --crop and --resize. The steps themselves against ImageMagick:
 // check-fit-against-imagemagick.
 #include "fit/FitGeometry.h"
-#include "image/ExifOrientation.h"
+#include "reading/ExifOrientation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The panels' table, the nearest of a set of inks and its rule for ties, and the listing.
 // CIEDE2000's values themselves against scikit-image: check-inks-against-tools.
+#include "inks/Ciede2000.h"
+#include "inks/FixedLab.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
@@ -96,6 +98,29 @@ TEST(Ciede2000, ZeroForTheSameColourAndSymmetric) {
     EXPECT_NEAR(white.L, 100.0, 1e-3);
     EXPECT_NEAR(white.a, 0.0, 1e-2);
     EXPECT_NEAR(white.b, 0.0, 1e-2);
+}
+
+// The integer CIELAB that chooses palettes against the floating point one (its matrix is rounded
+// to four places: a few hundredths of a unit apart, far below a visible difference), over the
+// corners of the RGB cube, greys, the sRGB curve's straight part and its bend, and colours between.
+TEST(FixedLab, WithinFiveHundredthsOfFloatingPoint) {
+    const unsigned cases[][3] = {
+        {0, 0, 0},     {255, 255, 255}, {255, 0, 0},     {0, 255, 0},    {0, 0, 255},
+        {255, 255, 0}, {0, 255, 255},   {255, 0, 255},   {1, 1, 1},      {10, 10, 10},
+        {11, 11, 11},  {12, 0, 200},    {128, 128, 128}, {255, 128, 0},  {0, 128, 128},
+        {17, 34, 51},  {200, 150, 100}, {250, 5, 90},    {64, 224, 208}, {3, 250, 7},
+    };
+    for (const auto& c : cases) {
+        const FixedLab fixed = FixedLabOf(c[0], c[1], c[2]);
+        const Lab exact = LabOf(c[0], c[1], c[2]);
+        SCOPED_TRACE(std::to_string(c[0]) + "," + std::to_string(c[1]) + "," +
+                     std::to_string(c[2]));
+        EXPECT_NEAR(fixed.l / 1024.0, exact.L, 0.05);
+        EXPECT_NEAR(fixed.a / 1024.0, exact.a, 0.05);
+        EXPECT_NEAR(fixed.b / 1024.0, exact.b, 0.05);
+    }
+    // CIE76 of black and white is their difference in L, 100.
+    EXPECT_NEAR(Cie76(FixedLabOf(0, 0, 0), FixedLabOf(255, 255, 255)) / 1024.0, 100.0, 0.05);
 }
 
 TEST(PanelsText, ABlockAPanelAndALineAnInkAsTheTableHasThem) {

@@ -1,8 +1,8 @@
 // A picture's values: without dithering each is EncodePixel's (what code prints); dithered,
 // each goes to a level the display shows, and a flat area keeps its colour on average.
 // Banding on gradients against ImageMagick: check-dither-banding.
-#include "image/PictureEncoder.h"
-#include "image/FormatLevels.h"
+#include "mapping/PictureEncoder.h"
+#include "mapping/FormatLevels.h"
 
 #include <gtest/gtest.h>
 

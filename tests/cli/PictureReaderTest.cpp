@@ -1,9 +1,9 @@
 // The picture reader: what it refuses, before spending memory, and the stated 16-to-8 rule.
 // Whole pictures of every kind against other decoders: check-images-against-tools.
-#include "image/PictureReader.h"
+#include "reading/PictureReader.h"
 #include "PngBytes.h"
-#include "image/GifFrames.h"
-#include "image/PngFile.h"
+#include "reading/GifFrames.h"
+#include "reading/PngFile.h"
 
 #include <gtest/gtest.h>
 

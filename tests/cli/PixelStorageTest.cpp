@@ -1,6 +1,6 @@
-// How a picture's values lie in the array: one a pixel, three bytes a pixel, several pixels to
-// a byte in either bit order, and 1-bit pages.
-#include "image/PixelStorage.h"
+// How a picture's values lie in the array: one a pixel, three or four bytes a pixel, several
+// pixels to a byte in either bit order, and 1-bit pages.
+#include "arrays/PixelStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,23 @@ TEST(PixelStorage, EachFormatAsTheDisplayTakesIt) {
     for (const auto& c : cases)
         EXPECT_EQ(Packed(c.format, c.order, c.layout, c.width, c.height, c.values), c.elements)
             << c.format << " " << c.width << "x" << c.height;
+}
+
+// A format is one row: a 32-bit one, which the table does not have yet, lies as its row says,
+// four bytes a pixel, the top byte first.
+TEST(PixelStorage, AThirtyTwoBitRowStoresItsFourBytes) {
+    constexpr PixelFormat argb8888 = {
+        "argb8888", 8, 8, 8, 8, 0, 32, false, false, 8, "", "", false, "32-bit colour and alpha"};
+    const PixelStorage storage(argb8888, BitOrder::Msb, PixelLayout::Rows, 2, 1);
+    const std::uint32_t values[] = {0xFF123456, 0x80ABCDEF};
+    std::vector<std::uint32_t> elements(storage.BandElements());
+    storage.PackBand(values, 1, elements.data());
+    EXPECT_EQ(elements,
+              (std::vector<std::uint32_t>{0xFF, 0x12, 0x34, 0x56, 0x80, 0xAB, 0xCD, 0xEF}));
+    EXPECT_EQ(storage.ElementBits(), 8u);
+    EXPECT_EQ(storage.Describe("LOGO", "uint8_t"),
+              "LOGO: 8 uint8_t bytes, four a pixel, the value's top byte first; row after row "
+              "from the top.");
 }
 
 } // namespace

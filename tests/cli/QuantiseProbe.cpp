@@ -1,10 +1,10 @@
-// The quantiser alone, for a test that measures its pictures against other tools': reads a
+// The palette choice alone, for a test that measures its pictures against other tools': reads a
 // picture, chooses N colours, maps every pixel to the exact nearest of them by squared RGB
 // distance (on a tie the first) and writes the result as a binary PPM. Prints the number of
 // colours chosen.
 // Usage: cli_quantise_probe PICTURE N OUT.ppm
-#include "image/PictureQuantiser.h"
-#include "image/PictureReader.h"
+#include "mapping/PaletteChoice.h"
+#include "reading/PictureReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const auto palette = QuantisedPalette(picture, static_cast<unsigned>(std::atoi(argv[2])));
+    const auto palette = ChoosePalette(picture, static_cast<unsigned>(std::atoi(argv[2])));
     std::FILE* out = std::fopen(argv[3], "wb");
     if (!out) {
         std::fprintf(stderr, "%s: cannot write\n", argv[3]);

@@ -9,6 +9,7 @@
 #include "indexed.h"
 #include "logo.h"
 #include "mono.h"
+#include "panel_colors.h"
 #include "spi_colors.h"
 #include "typed_colors.h"
 
@@ -44,6 +45,12 @@ static_assert(B_RED == 0xE0, "red, rgb332");
 static_assert(B_NAVY == 0x02, "navy, rgb332");
 static_assert(B_SILVER == 0xDB, "silver, rgb332");
 static_assert(B_ORANGE == 0xF4, "orange, rgb332");
+
+// PANEL bwr: the ink codes its driver takes (black 0b01, white 0b11, red 0b10), each colour
+// onto its nearest ink by RGB distance.
+static_assert(P_RED == 0x02 && P_ORANGE == 0x02, "red ink");
+static_assert(P_NAVY == 0x01, "black ink");
+static_assert(P_SILVER == 0x03, "white ink");
 
 // tintora_image: logo.png's red, green, blue and white as the top bits make them.
 static_assert(LOGO_WIDTH == 2, "logo width");

@@ -5,7 +5,7 @@
 #include "fit/FitGeometry.h"
 #include "fit/FitPicture.h"
 #include "fit/PixelMoves.h"
-#include "image/ExifOrientation.h"
+#include "reading/ExifOrientation.h"
 
 #include <cstdint>
 #include <cstdio>

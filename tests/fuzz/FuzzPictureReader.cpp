@@ -2,10 +2,10 @@
 // returns has the size it says and lies within the limits, and a refusal says why and returns
 // no pixels. What it returns then goes through the encoder and the packing of a format and
 // dithering the first byte picks.
-#include "image/FormatLevels.h"
-#include "image/PictureEncoder.h"
-#include "image/PictureReader.h"
-#include "image/PixelStorage.h"
+#include "arrays/PixelStorage.h"
+#include "mapping/FormatLevels.h"
+#include "mapping/PictureEncoder.h"
+#include "reading/PictureReader.h"
 
 #include <cstdint>
 #include <cstdio>

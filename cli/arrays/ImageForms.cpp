@@ -1,0 +1,70 @@
+#include "arrays/ImageForms.h"
+
+namespace {
+
+// LVGL's own header, by either of the paths its projects use, and its alignment attribute
+// where the configuration defines none.
+constexpr std::string_view kLvglIncludes = "#if defined(LV_LVGL_H_INCLUDE_SIMPLE)\n"
+                                           "#include \"lvgl.h\"\n"
+                                           "#else\n"
+                                           "#include \"lvgl/lvgl.h\"\n"
+                                           "#endif\n\n"
+                                           "#ifndef LV_ATTRIBUTE_MEM_ALIGN\n"
+                                           "#define LV_ATTRIBUTE_MEM_ALIGN\n"
+                                           "#endif\n\n";
+
+const ImageForm kImageForms[] = {
+    {"c", &kCLanguage,
+     "#define {name}_WIDTH {width}\n#define {name}_HEIGHT {height}\n"
+     "static const {type} {name}[{count}]{flash} = {\n",
+     "};\n", "", true, "", true, false, false,
+     "C header: static const uint8_t/uint16_t arrays,\n<stdint.h> (the default)"},
+    {"cpp", &kCLanguage,
+     "constexpr unsigned {name}_WIDTH = {width};\nconstexpr unsigned {name}_HEIGHT = {height};\n"
+     "constexpr {type} {name}[{count}]{flash} = {\n",
+     "};\n", "", true, "", true, false, false, "C++ header: constexpr arrays, <stdint.h>"},
+    {"rust", &kRustLanguage,
+     "{allow}pub const {name}_WIDTH: usize = {width};\n"
+     "{allow}pub const {name}_HEIGHT: usize = {height};\n"
+     "{allow}pub static {name}: [{type}; {count}] = [\n",
+     "];\n", "", false, "", false, false, false, "Rust: pub static arrays"},
+    {"lvgl", &kCLanguage,
+     "#define {name}_WIDTH {width}\n#define {name}_HEIGHT {height}\n"
+     "static const LV_ATTRIBUTE_MEM_ALIGN {type} {name}_map[{count}] = {\n",
+     "};\n\n"
+     "const lv_image_dsc_t {name} = {\n"
+     "    .header.magic = LV_IMAGE_HEADER_MAGIC,\n"
+     "    .header.cf = {cf},\n"
+     "    .header.flags = 0,\n"
+     "    .header.w = {width},\n"
+     "    .header.h = {height},\n"
+     "    .header.stride = {stride},\n"
+     "    .data_size = sizeof({name}_map),\n"
+     "    .data = {name}_map,\n"
+     "};\n",
+     "_map", false, kLvglIncludes, false, true, true,
+     "LVGL 9 C file: the bytes and an lv_image_dsc_t\nin the colour format LVGL names for them"},
+    {"bin", nullptr, "", "", "", false, "", false, true, false,
+     "raw bytes, as the C array lies in a little-endian\nMCU's memory (one picture)"},
+};
+
+} // namespace
+
+Table<ImageForm> ImageForms() {
+    return kImageForms;
+}
+
+const Language& NamingLanguage(const ImageForm& form) {
+    return form.language ? *form.language : kCLanguage;
+}
+
+std::string ProgmemFormWords() {
+    std::string words;
+    std::size_t left = 0;
+    for (const ImageForm& f : kImageForms)
+        left += f.progmem;
+    for (const ImageForm& f : kImageForms)
+        if (f.progmem)
+            words += std::string(f.word) + (--left > 1 ? ", " : left == 1 ? " or " : "");
+    return words;
+}

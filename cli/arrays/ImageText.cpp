@@ -1,0 +1,138 @@
+#include "arrays/ImageText.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+bool HasLowerCase(const std::string& name) {
+    for (char c : name)
+        if (c >= 'a' && c <= 'z')
+            return true;
+    return false;
+}
+
+// Outside AVR there is no flash attribute to give: PROGMEM then stands for nothing.
+const char kProgmemBlock[] = "#if defined(__AVR__)\n"
+                             "#include <avr/pgmspace.h>\n"
+                             "#elif !defined(PROGMEM)\n"
+                             "#define PROGMEM\n"
+                             "#endif\n\n";
+
+// A legend line cut at spaces into lines that fit column 100 with the comment's lead; the
+// lines after the first indented by two more spaces.
+std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::string indent;
+    while (line.size() - start + indent.size() > width) {
+        const std::size_t room = width - indent.size();
+        std::size_t cut = line.rfind(' ', start + room);
+        if (cut == std::string::npos || cut <= start)
+            cut = line.find(' ', start + room); // a word longer than a line stays whole
+        if (cut == std::string::npos)
+            break;
+        lines.push_back(indent + line.substr(start, cut - start));
+        start = cut + 1;
+        indent = "  ";
+    }
+    lines.push_back(indent + line.substr(start));
+    return lines;
+}
+
+// The pattern with each {field} put in; any other brace is the language's own.
+std::string Filled(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) {
+            text += pattern.substr(at);
+            break;
+        }
+        text += pattern.substr(at, open - at);
+        const std::size_t close = pattern.find('}', open);
+        const std::string_view key = close == std::string_view::npos
+                                         ? std::string_view()
+                                         : pattern.substr(open + 1, close - open - 1);
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](const auto& f) { return f.first == key; });
+        if (field == fields.end()) {
+            text += '{';
+            at = open + 1;
+        } else {
+            text += field->second;
+            at = close + 1;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+unsigned ImageText::WrittenBits(const PictureArray& array) const {
+    return m_form.bytes ? 8 : array.elementBits;
+}
+
+std::vector<std::string> ImageText::NamesOf(const std::string& name) const {
+    std::vector<std::string> names = {name, name + "_WIDTH", name + "_HEIGHT"};
+    if (!m_form.dataSuffix.empty())
+        names.push_back(name + std::string(m_form.dataSuffix));
+    return names;
+}
+
+std::string ImageText::Begin() const {
+    if (!m_form.language)
+        return {};
+    const Language& language = *m_form.language;
+    std::string text;
+    if (!m_legend.empty()) {
+        text = language.legendOpen;
+        const std::string lead(language.legendLine);
+        for (const std::string& line : m_legend)
+            for (const std::string& part : Wrapped(line, 100 - lead.size()))
+                text += lead + part + "\n";
+        text += language.legendClose;
+    }
+    if (!m_guard.empty())
+        text += "#ifndef " + m_guard + "\n#define " + m_guard + "\n\n";
+    if (m_form.typesInclude)
+        text += std::string(language.typesInclude) + "\n\n";
+    if (m_progmem)
+        text += kProgmemBlock;
+    text += m_form.includes;
+    return text;
+}
+
+std::string ImageText::ArrayBegin(const PictureArray& a) const {
+    if (!m_form.language)
+        return {};
+    const unsigned bits = WrittenBits(a);
+    const std::uint64_t count = a.elements * (a.elementBits / bits);
+    const std::string allow = HasLowerCase(a.name) && !m_form.language->lowerCaseNote.empty()
+                                  ? std::string(m_form.language->lowerCaseNote) + "\n"
+                                  : "";
+    return Filled(m_form.arrayOpen, {{"name", a.name},
+                                     {"width", std::to_string(a.width)},
+                                     {"height", std::to_string(a.height)},
+                                     {"type", std::string(TypeFor(*m_form.language, bits))},
+                                     {"count", std::to_string(count)},
+                                     {"flash", m_progmem ? " PROGMEM" : ""},
+                                     {"allow", allow}});
+}
+
+std::string ImageText::ArrayEnd(const PictureArray& a) const {
+    return Filled(m_form.arrayClose, {{"name", a.name},
+                                      {"width", std::to_string(a.width)},
+                                      {"height", std::to_string(a.height)},
+                                      {"cf", a.lvglFormat},
+                                      {"stride", std::to_string(a.rowBytes)}});
+}
+
+std::string ImageText::End() const {
+    if (m_guard.empty())
+        return {};
+    return "\n#endif /* " + m_guard + " */\n";
+}

@@ -1,0 +1,53 @@
+#include "image/PictureForFormat.h"
+
+#include "fit/FitPicture.h"
+#include "reading/Transparency.h"
+#include "support/Messages.h"
+#include "support/PrintableText.h"
+
+bool ReadPictureFor(const std::string& path, const PixelFormat& format, const ImageOptions& image,
+                    Picture& picture, PictureFacts& facts, std::FILE* err) {
+    std::string error;
+    const std::uint64_t maxPixels = image.fit.resize ? kMaxResizedPicturePixels : kMaxPicturePixels;
+    if (!ReadPictureFile(path, picture, facts, error, maxPixels)) {
+        Report(err, error);
+        return false;
+    }
+    if (!FitPicture(picture, facts.orientation, image.fit,
+                    image.background ? &image.backgroundColor : nullptr, facts.steps, error)) {
+        Report(err, PlaceMessage(PrintableText(path), error));
+        return false;
+    }
+    if (std::uint64_t{picture.width} * picture.height > kMaxPicturePixels) {
+        Report(err, PlaceMessage(PrintableText(path),
+                                 "still " + std::to_string(picture.width) + " x " +
+                                     std::to_string(picture.height) +
+                                     " pixels after --resize, over the limit (" +
+                                     std::to_string(kMaxPicturePixels) + " pixels in all)"));
+        return false;
+    }
+    if (format.alpha == 0 && HasTransparency(picture)) {
+        if (!image.background && (image.panel || !image.palette.empty() || image.colors != 0)) {
+            Report(err, PlaceMessage(PrintableText(path),
+                                     std::string("has transparent pixels, which ") +
+                                         (image.panel ? "a panel's inks" : "a palette's colours") +
+                                         " cannot show: give --background COLOUR to lay them "
+                                         "over"));
+            return false;
+        }
+        if (!image.background) {
+            Report(err, PlaceMessage(PrintableText(path),
+                                     "has transparent pixels, which " + std::string(format.name) +
+                                         " cannot show: give --background COLOUR to lay them "
+                                         "over, or take a format with alpha (argb1555, "
+                                         "argb4444)"));
+            return false;
+        }
+        ComposeOnto(picture, image.backgroundColor);
+    }
+    TonePicture(picture, image.fit, facts.steps);
+    if (facts.moreFrames)
+        Report(err, WarningMessage(PrintableText(path),
+                                   "a GIF of several frames; only the first is converted"));
+    return true;
+}

@@ -1,3 +1,0 @@
-// stb_image's code, compiled once (libstb-dev ships it as a header).
-#define STB_IMAGE_IMPLEMENTATION
-#include "image/StbImageConfig.h"

@@ -1,0 +1,186 @@
+#include "reading/PictureReader.h"
+
+#include "reading/ExifOrientation.h"
+#include "reading/GifFrames.h"
+#include "reading/PictureKinds.h"
+#include "reading/StbImageConfig.h"
+#include "support/HostIo.h"
+#include "support/Messages.h"
+#include "support/PrintableText.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct StbFree {
+    void operator()(void* pixels) const { stbi_image_free(pixels); }
+};
+
+const stbi_uc* Bytes(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+// What stb_image said, as the end of a message: a format it does not take, or a broken file.
+std::string Unreadable(const PictureKind& kind) {
+    const char* reason = stbi_failure_reason();
+    const std::string why = std::string(" (stb_image: ") + (reason ? reason : "no reason") + ")";
+    if (reason && std::strstr(reason, "not supported"))
+        return std::string("a ") + kind.name + " of a kind the decoder cannot read" + why;
+    return std::string("a broken ") + kind.name + why;
+}
+
+std::string OverLimit(int width, int height, std::uint64_t maxPixels) {
+    return std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, over the limit (sides up to " + std::to_string(kMaxPictureSide) + ", " +
+           std::to_string(maxPixels) + " pixels in all)";
+}
+
+// The pixels, 16-bit channels kept to their high byte; false when stb_image fails.
+bool Load(std::string_view bytes, bool sixteenBit, Picture& picture) {
+    int width = 0, height = 0, channels = 0;
+    const int length = static_cast<int>(bytes.size());
+    if (!sixteenBit) {
+        std::unique_ptr<stbi_uc, StbFree> pixels(
+            stbi_load_from_memory(Bytes(bytes), length, &width, &height, &channels, 4));
+        if (!pixels)
+            return false;
+        picture.width = static_cast<unsigned>(width);
+        picture.height = static_cast<unsigned>(height);
+        const std::size_t size = std::size_t{picture.width} * picture.height * 4;
+        picture.rgba.assign(pixels.get(), pixels.get() + size);
+        return true;
+    }
+    std::unique_ptr<stbi_us, StbFree> pixels(
+        stbi_load_16_from_memory(Bytes(bytes), length, &width, &height, &channels, 4));
+    if (!pixels)
+        return false;
+    picture.width = static_cast<unsigned>(width);
+    picture.height = static_cast<unsigned>(height);
+    const std::size_t size = std::size_t{picture.width} * picture.height * 4;
+    picture.rgba.resize(size);
+    for (std::size_t i = 0; i < size; ++i)
+        picture.rgba[i] = static_cast<std::uint8_t>(pixels.get()[i] >> 8);
+    return true;
+}
+
+} // namespace
+
+bool IsPictureFile(const std::string& path) {
+    if (path == "-" || IsFolder(path))
+        return false;
+    std::FILE* in = OpenForReading(path);
+    if (!in)
+        return false;
+    char first[8];
+    const std::size_t n = std::fread(first, 1, sizeof first, in);
+    std::fclose(in);
+    return FindPictureKind(std::string_view(first, n)) != nullptr;
+}
+
+bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts,
+                   std::string& error, std::uint64_t maxPixels) {
+    picture = Picture();
+    facts = PictureFacts();
+    if (bytes.empty()) {
+        error = "empty file, not a picture";
+        return false;
+    }
+    const PictureKind* kind = FindPictureKind(bytes);
+    if (!kind) {
+        error = std::string("not a ") + PictureKindNames() + " picture";
+        return false;
+    }
+    facts.kind = kind->name;
+    if (bytes.size() > kMaxPictureFileBytes || bytes.size() > INT_MAX) {
+        error = "larger than a picture file may be";
+        return false;
+    }
+    if (const char* unsafe = kind->unsafe(bytes)) {
+        error = std::string("a broken ") + kind->name + " (" + unsafe + ")";
+        return false;
+    }
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(Bytes(bytes), length, &width, &height, &channels)) {
+        // stbi_info tries every kind and keeps only the last one's reason; loading fails at
+        // the same header, before any pixel memory, and says why.
+        int w = 0, h = 0, n = 0;
+        stbi_image_free(stbi_load_from_memory(Bytes(bytes), length, &w, &h, &n, 4));
+        error = Unreadable(*kind);
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        error = std::string("a broken ") + kind->name + " (no pixels)";
+        return false;
+    }
+    if (static_cast<unsigned>(width) > kMaxPictureSide ||
+        static_cast<unsigned>(height) > kMaxPictureSide ||
+        std::uint64_t(width) * std::uint64_t(height) > maxPixels) {
+        error = OverLimit(width, height, maxPixels);
+        return false;
+    }
+    if (!kind->complete(bytes)) {
+        error = std::string("a cut-off ") + kind->name + ": the file ends before its pixels do";
+        return false;
+    }
+    facts.sixteenBit = stbi_is_16_bit_from_memory(Bytes(bytes), length) != 0;
+    if (!Load(bytes, facts.sixteenBit, picture)) {
+        error = Unreadable(*kind);
+        return false;
+    }
+    facts.moreFrames = std::string_view(kind->name) == "GIF" && CountGifFrames(bytes, 2).count > 1;
+    facts.orientation = ExifOrientation(bytes);
+    facts.sourceWidth = picture.width;
+    facts.sourceHeight = picture.height;
+    return true;
+}
+
+bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
+                     std::string& error, std::uint64_t maxPixels) {
+    const std::string name = PrintableText(path);
+    if (IsFolder(path)) {
+        error = PlaceMessage(name, "a folder, not a picture");
+        return false;
+    }
+    std::FILE* in = OpenForReading(path);
+    if (!in) {
+        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(in, std::fclose);
+    const std::string tooLarge =
+        PlaceMessage(name, "larger than a picture file may be (" +
+                               std::to_string(kMaxPictureFileBytes >> 20) + " MiB)");
+    std::string bytes;
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long size = std::ftell(in);
+        if (size > 0 && std::uint64_t(size) > kMaxPictureFileBytes) {
+            error = tooLarge;
+            return false;
+        }
+        bytes.reserve(size > 0 ? static_cast<std::size_t>(size) : 0);
+    }
+    std::rewind(in);
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (bytes.size() + n > kMaxPictureFileBytes) {
+            error = tooLarge;
+            return false;
+        }
+        bytes.append(buffer, n);
+    }
+    if (std::ferror(in)) {
+        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
+        return false;
+    }
+    if (!DecodePicture(bytes, picture, facts, error, maxPixels)) {
+        error = PlaceMessage(name, error);
+        return false;
+    }
+    return true;
+}
