@@ -3,6 +3,7 @@
 #include "color/ColorCommands.h"
 #include "color/ColorText.h"
 #include "commandline/CommandLine.h"
+#include "fit/FitGeometry.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
 #include "image/PicturePreview.h"
@@ -16,6 +17,7 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <type_traits>
@@ -54,6 +56,14 @@ template <class Rows> const auto& RowOf(const Rows& rows, const std::string& val
 
 std::vector<std::string_view> EolWords() {
     return {"lf", "crlf"};
+}
+
+std::vector<std::string_view> OrientationWords() {
+    return {"auto", "ignore"};
+}
+
+std::vector<std::string_view> RotateWords() {
+    return {"90", "180", "270"};
 }
 
 constexpr unsigned kMaxScale = 64; // preview: a 16 x 16 icon as 1024 x 1024
@@ -190,6 +200,94 @@ bool SetColors(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
+bool SetOrientation(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.orientation = value == "auto";
+    return true;
+}
+
+bool SetCrop(const std::string& value, CommandLine& line, std::string& error) {
+    std::string why;
+    if (!ParseCropBox(value, line.image.fit.cropBox, why))
+        error = "--crop " + Quoted(value) + ": " + why;
+    line.image.fit.crop = true;
+    return error.empty();
+}
+
+bool SetRotate(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.rotate = static_cast<unsigned>(std::stoul(value));
+    return true;
+}
+
+bool SetFlip(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.flip = RowOf(kFlipWords, value).flip;
+    return true;
+}
+
+bool SetResize(const std::string& value, CommandLine& line, std::string& error) {
+    std::string why;
+    if (!ParseResizeBox(value, line.image.fit.width, line.image.fit.height, why))
+        error = "--resize " + Quoted(value) + ": " + why;
+    line.image.fit.resize = true;
+    return error.empty();
+}
+
+bool SetFit(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.mode = RowOf(kFitWords, value).mode;
+    line.image.fit.modeGiven = true;
+    return true;
+}
+
+bool SetGravity(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.gravity = RowOf(kGravityWords, value).gravity;
+    line.image.fit.gravityGiven = true;
+    return true;
+}
+
+bool SetFilter(const std::string& value, CommandLine& line, std::string&) {
+    line.image.fit.filter = RowOf(kFilterWords, value).filter;
+    line.image.fit.filterGiven = true;
+    return true;
+}
+
+// A decimal number from low to high, whole of text (no exponent, no spaces).
+bool ParseDecimal(std::string_view text, double low, double high, double& value) {
+    if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string_view::npos)
+        return false;
+    if (text[0] == '+')
+        text.remove_prefix(1);
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    return ec == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+bool SetGamma(const std::string& value, CommandLine& line, std::string& error) {
+    if (!ParseDecimal(value, 0.1, 10, line.image.fit.gammaValue))
+        error = "--gamma takes a number from 0.1 to 10 (1: unchanged), not " + Quoted(value);
+    line.image.fit.gamma = true;
+    return error.empty();
+}
+
+bool SetBrightnessContrast(const std::string& value, CommandLine& line, std::string& error) {
+    const std::size_t comma = value.find(',');
+    FitOptions& fit = line.image.fit;
+    if (comma == std::string::npos ||
+        !ParseDecimal(std::string_view(value).substr(0, comma), -100, 100, fit.brightness) ||
+        !ParseDecimal(std::string_view(value).substr(comma + 1), -100, 100, fit.contrast))
+        error = "--brightness-contrast takes B,C, two percentages from -100 to 100 (0,0: "
+                "unchanged), not " +
+                Quoted(value);
+    fit.brightnessContrast = true;
+    return error.empty();
+}
+
+bool SetSaturation(const std::string& value, CommandLine& line, std::string& error) {
+    if (!ParseDecimal(value, 0, 1000, line.image.fit.saturationValue))
+        error = "--saturation takes a percentage from 0 (grey) to 1000 (100: unchanged), not " +
+                Quoted(value);
+    line.image.fit.saturation = true;
+    return error.empty();
+}
+
 bool SetColor(const std::string& value, CommandLine& line, std::string&) {
     line.color = RowOf(kColorWhenWords, value).when;
     return true;
@@ -285,6 +383,50 @@ const Option kOptions[] = {
      "image: as --palette, into N colours (2-256) chosen\nfor each picture (boxes split by "
      "CIELAB error)",
      nullptr},
+    {"orientation", 0, Value::Required, "HOW", OrientationWords, true, false, false, SetOrientation,
+     "image, preview: the picture's EXIF orientation\napplied (auto, default) or the rows as "
+     "stored",
+     nullptr},
+    {"crop", 0, Value::Required, "WxH+X+Y", nullptr, false, false, false, SetCrop,
+     "image, preview: keep the rectangle W x H whose\ntop left is X, Y (of the upright picture)",
+     nullptr},
+    {"rotate", 0, Value::Required, "DEG", RotateWords, true, false, false, SetRotate,
+     "image, preview: turn the picture clockwise", nullptr},
+    {"flip", 0, Value::Required, "WAY", WordsOf<kFlipWords>, false, false, false, SetFlip,
+     "image, preview: mirror left to right (horizontal)\nor top to bottom (vertical)", nullptr},
+    {"resize", 0, Value::Required, "WxH", nullptr, false, false, false, SetResize,
+     "image, preview: fit the picture to W x H (Wx or xH:\nthe other side keeps the aspect "
+     "ratio); never\nlarger unless --upscale",
+     nullptr},
+    {"fit", 0, Value::Required, "FIT", WordsOf<kFitWords>, false, false, false, SetFit,
+     "with --resize: inside the box (contain, default),\nfilling it, the rest cropped (cover), "
+     "or exactly\nit (stretch)",
+     nullptr},
+    {"gravity", 0, Value::Required, "G", WordsOf<kGravityWords>, false, false, false, SetGravity,
+     "with --fit cover or --pad: where the picture sits\n(center, default; north, southwest, "
+     "...)",
+     "with --fit cover or --pad: where the picture sits"},
+    {"pad", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.image.fit.pad = true; },
+     "with --resize WxH: make the picture exactly the box,\nthe rest --background (or "
+     "transparent)",
+     nullptr},
+    {"upscale", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) {
+         return line.image.fit.upscale = true;
+     },
+     "with --resize: enlarge a picture smaller than it", nullptr},
+    {"filter", 0, Value::Required, "FILTER", WordsOf<kFilterWords>, false, false, false, SetFilter,
+     "with --resize: mitchell (default), catmull-rom,\nbspline, triangle, box (in linear light) or "
+     "nearest\n(each pixel one source pixel, for pixel art)",
+     "with --resize: the resampling filter"},
+    {"gamma", 0, Value::Required, "G", nullptr, false, false, false, SetGamma,
+     "image, preview: tone, each value v^(1/G), as\nImageMagick's -gamma", nullptr},
+    {"brightness-contrast", 0, Value::Required, "B,C", nullptr, false, false, false,
+     SetBrightnessContrast,
+     "image, preview: tone, as ImageMagick's\n-brightness-contrast BxC (percentages)", nullptr},
+    {"saturation", 0, Value::Required, "S", nullptr, false, false, false, SetSaturation,
+     "image, preview: tone, saturation S percent, as\nImageMagick's -modulate 100,S", nullptr},
     {"color", 0, Value::Required, "WHEN", WordsOf<kColorWhenWords>, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",
@@ -308,8 +450,12 @@ int RunPreviewOf(const CommandLine& l) {
     const std::string& input = l.operands[0];
     if (IsPictureFile(input))
         return RunPicturePreview(input, l.output, l.code, l.image, stderr);
-    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background) {
-        Report(stderr, ProgramMessage("--scale, --dither and --background go with a picture, "
+    const FitOptions& fit = l.image.fit;
+    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background ||
+        !fit.orientation || fit.crop || fit.rotate != 0 || fit.flip != Flip::None || fit.resize ||
+        fit.Tone()) {
+        Report(stderr, ProgramMessage("--scale, --dither, --background and the steps that fit a "
+                                      "picture go with a picture, "
                                       "and " +
                                       PrintableText(input) + " is none"));
         return 2;
@@ -317,6 +463,11 @@ int RunPreviewOf(const CommandLine& l) {
     return RunPreview(input, l.output, l.code, {l.image.panel, l.image.match, l.image.measuredInks},
                       stderr);
 }
+
+// The steps that make a picture fit, which image and preview of a picture take alike.
+#define FIT_OPTIONS                                                                                \
+    "orientation crop rotate flip resize fit gravity pad upscale filter gamma "                    \
+    "brightness-contrast saturation"
 
 const Command kCommands[] = {
     {"code", "COLOUR", Operands::OneOrMore, false, "format rule swap bgr decimal color", false,
@@ -336,19 +487,21 @@ const Command kCommands[] = {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale panel match inks", false,
+     "format rule swap bgr output dither background scale panel match inks " FIT_OPTIONS, true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
-     nullptr, RunPreviewOf},
+     [](const CommandLine& l) { return FitOptionsError(l.image.fit); }, RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors",
+     "progmem panel match inks palette colors " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
      [](const CommandLine& l) {
-         return ImageOptionsError(l.operands, l.code, l.header, l.image, l.output);
+         const std::string fit = FitOptionsError(l.image.fit);
+         return fit.empty() ? ImageOptionsError(l.operands, l.code, l.header, l.image, l.output)
+                            : fit;
      },
      [](const CommandLine& l) {
          return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);

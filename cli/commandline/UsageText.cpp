@@ -173,6 +173,9 @@ std::string UsageText() {
     text += "\nPictures (image, preview): PNG, JPEG, BMP or GIF (its first frame), each side\n"
             "up to " +
             std::to_string(kMaxPictureSide) + " pixels, " + std::to_string(kMaxPicturePixels) +
-            " pixels in all, files up to " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB.\n";
+            " pixels in all (" + std::to_string(kMaxResizedPicturePixels) +
+            " with --resize), files up\nto " + std::to_string(kMaxPictureFileBytes >> 20) +
+            " MiB. The steps run in this order: orientation, crop, rotate/flip,\nresize (fit, "
+            "pad), background, tone, dithering, packing.\n";
     return text + kTail;
 }

@@ -96,8 +96,9 @@ PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const I
     case ArrayPart::Kind::Values:
         break;
     }
-    return PixelStorage(*v.code.format, image.bitOrder, image.layout, p.picture.width,
-                        p.picture.height);
+    const bool lowFirst = image.panel && image.panel->packing == InkPacking::PackedLowFirst;
+    return PixelStorage(*v.code.format, lowFirst ? BitOrder::Lsb : image.bitOrder, image.layout,
+                        p.picture.width, p.picture.height);
 }
 
 // LVGL's indexed map begins with its palette: 2^bits ARGB8888 entries as they lie in memory

@@ -21,6 +21,15 @@ std::string PictureLine(const LegendPicture& p) {
            (p.facts.moreFrames ? ", its first frame" : "") + ").";
 }
 
+// The steps that made the picture fit, from its size as stored.
+std::string StepsLine(const LegendPicture& p) {
+    std::string line = p.name + ": from " + std::to_string(p.facts.sourceWidth) + " x " +
+                       std::to_string(p.facts.sourceHeight) + " pixels as stored";
+    for (const std::string& step : p.facts.steps)
+        line += "; " + step;
+    return line + ".";
+}
+
 // An indexed picture: where its palette comes from, what its values mean, how a pixel found
 // its index.
 std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions& image,
@@ -64,11 +73,17 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
                         " colours, made by tintora-cli.");
     else
         lines.push_back(what + " for " + std::string(f.name) + " displays, made by tintora-cli.");
-    bool sixteenBit = false;
+    bool sixteenBit = false, steps = false;
     for (const LegendPicture& p : pictures) {
         lines.push_back(PictureLine(p));
+        if (!p.facts.steps.empty())
+            lines.push_back(StepsLine(p));
         sixteenBit = sixteenBit || p.facts.sixteenBit;
+        steps = steps || !p.facts.steps.empty();
     }
+    if (steps)
+        lines.push_back("The steps run in this order: orientation, crop, rotate/flip, resize, "
+                        "background, tone, dithering, packing.");
     if (image.panel) {
         const std::vector<std::string> panel =
             InkLegend(*image.panel, image.match, image.measuredInks, true);

@@ -3,6 +3,7 @@
 #include "PixelFormat.h"
 #include "arrays/ImageForms.h"
 #include "arrays/PixelStorage.h"
+#include "fit/FitOptions.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "mapping/Dither.h"
@@ -30,4 +31,5 @@ struct ImageOptions {
     bool formatGiven = false; // --format or --rule, which a panel's codes do not take
     std::string palette;      // --palette FILE: indices into its colours
     unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
+    FitOptions fit;           // orientation, crop, rotate, flip, resize, tone
 };

@@ -1,5 +1,6 @@
 #include "image/PictureForFormat.h"
 
+#include "fit/FitPicture.h"
 #include "reading/Transparency.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
@@ -7,8 +8,22 @@
 bool ReadPictureFor(const std::string& path, const PixelFormat& format, const ImageOptions& image,
                     Picture& picture, PictureFacts& facts, std::FILE* err) {
     std::string error;
-    if (!ReadPictureFile(path, picture, facts, error)) {
+    const std::uint64_t maxPixels = image.fit.resize ? kMaxResizedPicturePixels : kMaxPicturePixels;
+    if (!ReadPictureFile(path, picture, facts, error, maxPixels)) {
         Report(err, error);
+        return false;
+    }
+    if (!FitPicture(picture, facts.orientation, image.fit,
+                    image.background ? &image.backgroundColor : nullptr, facts.steps, error)) {
+        Report(err, PlaceMessage(PrintableText(path), error));
+        return false;
+    }
+    if (std::uint64_t{picture.width} * picture.height > kMaxPicturePixels) {
+        Report(err, PlaceMessage(PrintableText(path),
+                                 "still " + std::to_string(picture.width) + " x " +
+                                     std::to_string(picture.height) +
+                                     " pixels after --resize, over the limit (" +
+                                     std::to_string(kMaxPicturePixels) + " pixels in all)"));
         return false;
     }
     if (format.alpha == 0 && HasTransparency(picture)) {
@@ -30,6 +45,7 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
         }
         ComposeOnto(picture, image.backgroundColor);
     }
+    TonePicture(picture, image.fit, facts.steps);
     if (facts.moreFrames)
         Report(err, WarningMessage(PrintableText(path),
                                    "a GIF of several frames; only the first is converted"));

@@ -50,6 +50,25 @@ constexpr Ink kSpectraSix[] = {
     {"green", {0, 255, 0}, true, {58, 91, 70}, 6},
 };
 
+// Grey panels: the code is the grey level, 0 black to the highest white.
+constexpr Ink kFourGrey[] = {
+    {"black", {0, 0, 0}, false, kNone, 0},
+    {"dark", {85, 85, 85}, false, kNone, 1},
+    {"light", {170, 170, 170}, false, kNone, 2},
+    {"white", {255, 255, 255}, false, kNone, 3},
+};
+
+constexpr Ink kSixteenGrey[] = {
+    {"black", {0, 0, 0}, false, kNone, 0},         {"grey1", {17, 17, 17}, false, kNone, 1},
+    {"grey2", {34, 34, 34}, false, kNone, 2},      {"grey3", {51, 51, 51}, false, kNone, 3},
+    {"grey4", {68, 68, 68}, false, kNone, 4},      {"grey5", {85, 85, 85}, false, kNone, 5},
+    {"grey6", {102, 102, 102}, false, kNone, 6},   {"grey7", {119, 119, 119}, false, kNone, 7},
+    {"grey8", {136, 136, 136}, false, kNone, 8},   {"grey9", {153, 153, 153}, false, kNone, 9},
+    {"grey10", {170, 170, 170}, false, kNone, 10}, {"grey11", {187, 187, 187}, false, kNone, 11},
+    {"grey12", {204, 204, 204}, false, kNone, 12}, {"grey13", {221, 221, 221}, false, kNone, 13},
+    {"grey14", {238, 238, 238}, false, kNone, 14}, {"white", {255, 255, 255}, false, kNone, 15},
+};
+
 template <std::size_t N> constexpr unsigned Count(const Ink (&)[N]) {
     return N;
 }
@@ -67,6 +86,10 @@ constexpr PanelProfile kPanelProfiles[] = {
      InkPacking::Packed, "Waveshare EPD_7in3f"},
     {"spectra6", "six colours (Spectra 6), 4-bit codes", kSpectraSix, Count(kSpectraSix), 4,
      InkPacking::Packed, "Waveshare EPD_7in3e"},
+    {"4grey", "four greys (4Gray mode), 2-bit codes", kFourGrey, Count(kFourGrey), 2,
+     InkPacking::Packed, "Waveshare EPD_4in2 4Gray"},
+    {"16grey", "sixteen greys (IT8951), 4-bit codes, the leftmost pixel in the low nibble",
+     kSixteenGrey, Count(kSixteenGrey), 4, InkPacking::PackedLowFirst, "Waveshare IT8951 4 bpp"},
 };
 
 } // namespace

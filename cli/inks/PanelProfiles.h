@@ -20,6 +20,7 @@ struct Ink {
 enum class InkPacking {
     Packed, // bitsPerPixel-wide codes, the leftmost pixel in a byte's top bits, rows on bytes
     Planes, // two 1-bit planes, each as grey1 packs them: the code's bit 1, then its bit 0
+    PackedLowFirst, // as Packed, but the leftmost pixel in a byte's low bits (IT8951's 4 bpp)
 };
 
 // A family of panels that share their inks and their driver's codes.

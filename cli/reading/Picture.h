@@ -18,3 +18,6 @@ struct Picture {
 inline constexpr unsigned kMaxPictureSide = 16384;
 inline constexpr std::uint64_t kMaxPicturePixels = std::uint64_t{1} << 24;
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{256} << 20;
+// A picture that is resized may be larger, a phone's 48-megapixel photo (8000 x 6000): its
+// pixels are read whole (4 bytes each) before they are resized.
+inline constexpr std::uint64_t kMaxResizedPicturePixels = std::uint64_t{3} << 24;

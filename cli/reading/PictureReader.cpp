@@ -1,5 +1,6 @@
 #include "reading/PictureReader.h"
 
+#include "reading/ExifOrientation.h"
 #include "reading/GifFrames.h"
 #include "reading/PictureKinds.h"
 #include "reading/StbImageConfig.h"
@@ -32,10 +33,10 @@ std::string Unreadable(const PictureKind& kind) {
     return std::string("a broken ") + kind.name + why;
 }
 
-std::string OverLimit(int width, int height) {
+std::string OverLimit(int width, int height, std::uint64_t maxPixels) {
     return std::to_string(width) + " x " + std::to_string(height) +
            " pixels, over the limit (sides up to " + std::to_string(kMaxPictureSide) + ", " +
-           std::to_string(kMaxPicturePixels) + " pixels in all)";
+           std::to_string(maxPixels) + " pixels in all)";
 }
 
 // The pixels, 16-bit channels kept to their high byte; false when stb_image fails.
@@ -81,7 +82,7 @@ bool IsPictureFile(const std::string& path) {
 }
 
 bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts,
-                   std::string& error) {
+                   std::string& error, std::uint64_t maxPixels) {
     picture = Picture();
     facts = PictureFacts();
     if (bytes.empty()) {
@@ -118,8 +119,8 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
     }
     if (static_cast<unsigned>(width) > kMaxPictureSide ||
         static_cast<unsigned>(height) > kMaxPictureSide ||
-        std::uint64_t(width) * std::uint64_t(height) > kMaxPicturePixels) {
-        error = OverLimit(width, height);
+        std::uint64_t(width) * std::uint64_t(height) > maxPixels) {
+        error = OverLimit(width, height, maxPixels);
         return false;
     }
     if (!kind->complete(bytes)) {
@@ -132,11 +133,14 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
         return false;
     }
     facts.moreFrames = std::string_view(kind->name) == "GIF" && CountGifFrames(bytes, 2).count > 1;
+    facts.orientation = ExifOrientation(bytes);
+    facts.sourceWidth = picture.width;
+    facts.sourceHeight = picture.height;
     return true;
 }
 
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
-                     std::string& error) {
+                     std::string& error, std::uint64_t maxPixels) {
     const std::string name = PrintableText(path);
     if (IsFolder(path)) {
         error = PlaceMessage(name, "a folder, not a picture");
@@ -174,7 +178,7 @@ bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& fa
         error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
         return false;
     }
-    if (!DecodePicture(bytes, picture, facts, error)) {
+    if (!DecodePicture(bytes, picture, facts, error, maxPixels)) {
         error = PlaceMessage(name, error);
         return false;
     }

@@ -4,12 +4,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What was read, beside the pixels.
 struct PictureFacts {
-    const char* kind = "";   // "PNG", "JPEG", "BMP", "GIF"
-    bool sixteenBit = false; // channels of 16 bits, made 8 by keeping the high byte
-    bool moreFrames = false; // a GIF of several frames, of which the first was read
+    const char* kind = "";    // "PNG", "JPEG", "BMP", "GIF"
+    bool sixteenBit = false;  // channels of 16 bits, made 8 by keeping the high byte
+    bool moreFrames = false;  // a GIF of several frames, of which the first was read
+    unsigned orientation = 1; // as its EXIF block states it (ExifOrientation)
+    unsigned sourceWidth = 0, sourceHeight = 0; // as stored, before any step of fit/
+    std::vector<std::string> steps;             // what each step that changed it did, in order
 };
 
 // Decodes a PNG (every bit depth and colour type, palette, grey, alpha, interlaced), JPEG
@@ -18,13 +22,15 @@ struct PictureFacts {
 // pixels take memory. 16-bit channels become 8 by keeping the high byte (v >> 8), as libpng's
 // strip, Pillow and ffmpeg do. false with error, a phrase that says what is wrong ("not
 // a PNG, JPEG, BMP or GIF picture", "a broken PNG (...)").
+// maxPixels: the limit on its pixels in all, kMaxPicturePixels or, for a picture that is
+// resized, kMaxResizedPicturePixels.
 bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts,
-                   std::string& error);
+                   std::string& error, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // Reads the file (refused over kMaxPictureFileBytes before it is read) and decodes it; false
 // with error "PATH: what is wrong" for the message.
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
-                     std::string& error);
+                     std::string& error, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // Whether the file begins as one of the pictures DecodePicture reads; false for standard input
 // ("-"), a folder or a file that cannot be opened.

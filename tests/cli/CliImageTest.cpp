@@ -228,6 +228,26 @@ TEST_F(CliImage, OptionsThatCannotGoTogetherAreUsageErrors) {
     }
 }
 
+TEST_F(CliImage, TheLegendGivesTheSizeAsStoredAndEveryStepInOrder) {
+    const CliResult r =
+        RunCli({"image", picture, "--rotate", "90", "--resize", "4x4", "--pad", "--upscale",
+                "--filter", "nearest", "--background", "#000000", "--gamma", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string legend = r.out.substr(0, r.out.find("*/"));
+    EXPECT_NE(
+        legend.find(
+            " * SIX: six.png, 4 x 4 pixels (PNG).\n"
+            " * SIX: from 3 x 2 pixels as stored; turned 90 degrees clockwise (2 x 3); resized to "
+            "3 x 4 (--fit\n *   contain in 4x4, filter nearest); padded to 4 x 4, the picture "
+            "at (1, 0) (--gravity center), the\n *   rest --background; tone: gamma 2.\n"
+            " * The steps run in this order: orientation, crop, rotate/flip, resize, background, "
+            "tone, dithering,\n *   packing.\n"),
+        std::string::npos)
+        << legend;
+    // Without a step, no word of them.
+    EXPECT_EQ(RunCli({"image", picture}).out.find("steps"), std::string::npos);
+}
+
 TEST_F(CliImage, AGifOfSeveralFramesGivesItsFirstAndAWarning) {
     // Two 1 x 1 frames: black, then white; a global table of the two.
     const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19) +

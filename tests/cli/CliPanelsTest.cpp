@@ -88,7 +88,8 @@ TEST_F(CliPanelImage, WhatAPanelCannotTakeIsAUsageError) {
         Args args;
         const char* message;
     } cases[] = {
-        {{"--panel", "acep"}, "--panel takes bw, bwr, bwy, bwyr, acep7 or spectra6, not 'acep'"},
+        {{"--panel", "acep"},
+         "--panel takes bw, bwr, bwy, bwyr, acep7, spectra6, 4grey or 16grey, not 'acep'"},
         {{"--panel", "acep7", "--as", "lvgl"}, "LVGL 9 cannot draw"},
         {{"--panel", "bwr", "--swap"}, "--format, --rule, --swap and --bgr go with a format"},
         {{"--panel", "bwr", "--format", "grey4"}, "--format, --rule, --swap and --bgr go with"},

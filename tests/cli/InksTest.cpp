@@ -129,7 +129,7 @@ TEST(PanelsText, ABlockAPanelAndALineAnInkAsTheTableHasThem) {
     std::string line;
     const std::regex head(R"(([a-z0-9]+): .+)");
     const std::regex inkLine(
-        R"(  ([a-z]+) +(#[0-9A-F]{6}) measured (#[0-9A-F]{6}|none   ) code (0x[0-9A-F]|0b[01]{2}))");
+        R"(  ([a-z][a-z0-9]*) +(#[0-9A-F]{6}) measured (#[0-9A-F]{6}|none   ) code (0x[0-9A-F]|0b[01]{2}))");
     const PanelProfile* panel = nullptr;
     unsigned ink = 0, panels = 0;
     while (std::getline(in, line)) {

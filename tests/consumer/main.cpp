@@ -5,6 +5,7 @@
 #include "colors.h" // twice: the include guard keeps it harmless
 #include "enum_colors.h"
 #include "epaper.h"
+#include "fitted.h"
 #include "indexed.h"
 #include "logo.h"
 #include "mono.h"
@@ -78,6 +79,14 @@ static_assert(CHOSEN_HEIGHT == 3 ||
                   (CHOSEN_PALETTE[0] == 0x001F && CHOSEN_PALETTE[1] == 0x07E0 &&
                    CHOSEN_PALETTE[2] == 0xF800 && CHOSEN_PALETTE[3] == 0xFFFF && CHOSEN[0] == 0x90),
               "chosen colours");
+
+// ROTATE 90, FLIP horizontal, RESIZE 4x4 UPSCALE FILTER nearest PAD: logo.png's red, green /
+// blue, white as red, blue / green, white, each pixel 2 x 2. The taller logo is padded.
+static_assert(FITTED_WIDTH == 4 && FITTED_HEIGHT == 4, "the box");
+static_assert(LOGO_HEIGHT != 2 ||
+                  (FITTED[0] == 0xF800 && FITTED[1] == 0xF800 && FITTED[2] == 0x001F &&
+                   FITTED[7] == 0x001F && FITTED[8] == 0x07E0 && FITTED[15] == 0xFFFF),
+              "turned, mirrored, enlarged");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
