@@ -32,7 +32,7 @@ inline constexpr struct {
     {"southeast", Gravity::SouthEast, 2, 2},
 };
 
-// --filter's words, the default first; ImageMagick's name of each for the legend and the tests.
+// --filter's words, the default first.
 inline constexpr struct {
     std::string_view word;
     ResizeFilter filter;

@@ -10,6 +10,7 @@
 #include "ScratchDir.h"
 #include "TintoraSteps.h"
 #include "Utf16.h"
+#include "Wine.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,6 @@ unsigned long EnvNumber(const char* name, unsigned long fallback) {
     if (*end != '\0')
         ADD_FAILURE() << name << "=" << value << " is not a number";
     return n;
-}
-
-// The version of the Wine this runs on; null on Windows.
-const char* WineVersion() {
-    using Version = const char*(__cdecl*)();
-    const auto version = reinterpret_cast<Version>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
-    return version ? version() : nullptr;
 }
 
 // Whether the probe beside this program (or at TINTORA_MARK_PROBE) shapes a text whose script

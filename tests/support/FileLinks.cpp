@@ -1,7 +1,7 @@
 #include "FileLinks.h"
 
 #ifdef _WIN32
-#include "FullDevice.h"
+#include "Wine.h"
 
 // CreateSymbolicLinkW came with Vista.
 #undef _WIN32_WINNT
