@@ -2,6 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "color/TerminalSwatch.h"
+#include "font/FontOptions.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
 
@@ -19,6 +20,8 @@ struct CommandLine {
     ColorWhen color = ColorWhen::Auto; // swatches before code's and decode's lines
     HeaderOptions header;
     ImageOptions image;                // image, and preview of a picture
+    FontOptions font;                  // font
+    std::string as;                    // --as as given: image's forms and font's share it
     std::string output;                // -o FILE; empty: standard output
     std::vector<std::string> operands; // colours, codes, the palette
 };

@@ -2,7 +2,9 @@
 
 #include "names/IdentifierRules.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // What a language of the files tintora-cli writes (headers of colours, arrays of pictures)
 // writes alike wherever it is used: one row a language, below the header styles and the
@@ -53,3 +55,7 @@ const Language* FindLanguage(std::string_view name);
 
 // The smallest of the language's types that holds values of that many bits.
 std::string_view TypeFor(const Language& language, unsigned bits);
+
+// The legend as the language's opening comment, each line cut at spaces to fit column 100, the
+// lines it is cut into after the first indented by two more spaces.
+std::string LegendComment(const Language& language, const std::vector<std::string>& lines);
