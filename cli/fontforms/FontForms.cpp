@@ -2,6 +2,7 @@
 
 #include "fontforms/GfxFont.h"
 #include "fontforms/LvglFont.h"
+#include "fontforms/PlainFont.h"
 
 namespace {
 
@@ -10,6 +11,12 @@ const FontForm kFontForms[] = {
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
     {"gfx", &kCLanguage, 1, false, CheckGfxFont, WriteGfxFont,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
+    {"c", &kCLanguage, 0, true, CheckPlainFont, WriteCFont,
+     "C: arrays of bitmaps, glyph metrics, kerning pairs"},
+    {"cpp", &kCLanguage, 0, true, CheckPlainFont, WriteCppFont,
+     "C++: the same as constexpr arrays"},
+    {"rust", &kRustLanguage, 0, true, CheckPlainFont, WriteRustFont,
+     "Rust: the same as pub static arrays"},
 };
 
 } // namespace

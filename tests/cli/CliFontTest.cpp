@@ -163,7 +163,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
          "tintora-cli: --as gfx takes 1 bit a pixel: --bpp 4 does not go with it"},
         {{kTestFont, "--size", "16", "--as", "bin"},
          2,
-         "tintora-cli: --as bin is no form of font's (lvgl or gfx)"},
+         "tintora-cli: --as bin is no form of font's (lvgl, gfx, c, cpp or rust)"},
         {{kTestFont, "--size", "300", "--range", "0x41-0x42"},
          1,
          kTestFont + ": U+0042 'B': LVGL's box_h would be 300, over its 8 bits (--as lvgl)"},
@@ -183,6 +183,13 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
             << r.err;
         EXPECT_EQ(ReadBytes(output), "kept") << c.error;
     }
+    const CliResult image = RunCli({"image", kTestFont, "--as", "gfx"});
+    EXPECT_EQ(image.status, 2);
+    EXPECT_EQ(image.err.rfind("tintora-cli: --as gfx is no form of image's (c, cpp, rust, lvgl or "
+                              "bin)",
+                              0),
+              0u)
+        << image.err;
     const CliResult check = RunCli({"font", kTestFont, "--size", "16", "--check"});
     EXPECT_EQ(check.status, 2);
     EXPECT_EQ(check.err.rfind("tintora-cli: --check needs -o FILE, the file to compare" + kNl, 0),
