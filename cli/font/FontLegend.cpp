@@ -60,6 +60,13 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
     if (!font.glyphs.empty())
         lines.push_back("Characters: " + CharacterName(font.glyphs.front().code) + " to " +
                         CharacterName(font.glyphs.back().code) + ".");
+    if (o.form->everyCode && !font.glyphs.empty()) {
+        const std::size_t codes = font.glyphs.back().code - font.glyphs.front().code + 1;
+        if (codes > font.glyphs.size())
+            lines.push_back(std::to_string(codes - font.glyphs.size()) +
+                            " codes between the first and the last have no glyph here: empty "
+                            "glyphs that do not move the pen.");
+    }
     if (o.form->keepsKerning)
         lines.push_back(std::to_string(font.kerning.size()) +
                         " kerning pairs, from the fonts' kern tables.");

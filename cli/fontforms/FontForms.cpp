@@ -7,15 +7,15 @@
 namespace {
 
 const FontForm kFontForms[] = {
-    {"lvgl", &kCLanguage, 0, true, CheckLvglFont, WriteLvglFont,
+    {"lvgl", &kCLanguage, 0, true, false, CheckLvglFont, WriteLvglFont,
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
-    {"gfx", &kCLanguage, 1, false, CheckGfxFont, WriteGfxFont,
+    {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
-    {"c", &kCLanguage, 0, true, CheckPlainFont, WriteCFont,
+    {"c", &kCLanguage, 0, true, false, CheckPlainFont, WriteCFont,
      "C: arrays of bitmaps, glyph metrics, kerning pairs"},
-    {"cpp", &kCLanguage, 0, true, CheckPlainFont, WriteCppFont,
+    {"cpp", &kCLanguage, 0, true, false, CheckPlainFont, WriteCppFont,
      "C++: the same as constexpr arrays"},
-    {"rust", &kRustLanguage, 0, true, CheckPlainFont, WriteRustFont,
+    {"rust", &kRustLanguage, 0, true, false, CheckPlainFont, WriteRustFont,
      "Rust: the same as pub static arrays"},
 };
 

@@ -20,6 +20,7 @@ struct FontForm {
     const Language* language; // of the text written
     unsigned onlyBpp;         // the one depth the form takes; 0: 1, 2, 4 or 8
     bool keepsKerning;        // the form has a place for kerning pairs
+    bool everyCode;           // a glyph for every code from the first to the last
     // The first field of the font that the form cannot hold, as a message that names the glyph
     // and the field; empty when it fits.
     std::string (*check)(const BitmapFont& font);

@@ -95,6 +95,21 @@ TEST_F(CliFont, AnLvglFontOfTheCharactersAsked) {
               0);
 }
 
+TEST_F(CliFont, GfxHasAGlyphForEveryCodeAndSaysHowManyAreEmpty) {
+    const CliResult r = RunCli({"font", kTestFont, "--size", "12", "--range", "0x20,0x41-0x43",
+                                "--as", "gfx", "--name", "Test12"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(" * 32 codes between the first and the last have no glyph here: empty "
+                         "glyphs that do not move the\n *   pen.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("    {0, 0, 0, 0, 0, 0}, /* U+0021 '!', none */\n"), std::string::npos);
+    EXPECT_NE(r.out.find("const GFXfont Test12 PROGMEM = {(uint8_t*)Test12Bitmaps, "
+                         "(GFXglyph*)Test12Glyphs, 32, 67, 13};\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(CliFont, ARangePlacesCharactersElsewhere) {
     const CliResult r = RunCli({"font", kTestFont, "--size", "20", "--range", "0x41-0x42=>0xE000"});
     ASSERT_EQ(r.status, 0) << r.err;
