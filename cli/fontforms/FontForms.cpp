@@ -3,6 +3,7 @@
 #include "fontforms/GfxFont.h"
 #include "fontforms/LvglFont.h"
 #include "fontforms/PlainFont.h"
+#include "fontforms/VlwFont.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const FontForm kFontForms[] = {
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
     {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
+    {"vlw", nullptr, 8, false, false, CheckVlwFont, WriteVlwFont,
+     "TFT_eSPI's smooth font (.vlw): 8-bit coverage, big-endian"},
     {"c", &kCLanguage, 0, true, false, CheckPlainFont, WriteCFont,
      "C: arrays of bitmaps, glyph metrics, kerning pairs"},
     {"cpp", &kCLanguage, 0, true, false, CheckPlainFont, WriteCppFont,

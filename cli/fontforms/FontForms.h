@@ -17,7 +17,7 @@ struct FontTextParts {
 // A form `font` writes (--as), one row each. Code branches on a row's fields, never on its word.
 struct FontForm {
     std::string_view word;    // --as WORD
-    const Language* language; // of the text written
+    const Language* language; // of the text written; null: bytes, without a legend
     unsigned onlyBpp;         // the one depth the form takes; 0: 1, 2, 4 or 8
     bool keepsKerning;        // the form has a place for kerning pairs
     bool everyCode;           // a glyph for every code from the first to the last

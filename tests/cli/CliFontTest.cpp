@@ -178,7 +178,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
          "tintora-cli: --as gfx takes 1 bit a pixel: --bpp 4 does not go with it"},
         {{kTestFont, "--size", "16", "--as", "bin"},
          2,
-         "tintora-cli: --as bin is no form of font's (lvgl, gfx, c, cpp or rust)"},
+         "tintora-cli: --as bin is no form of font's (lvgl, gfx, vlw, c, cpp or rust)"},
         {{kTestFont, "--size", "300", "--range", "0x41-0x42"},
          1,
          kTestFont + ": U+0042 'B': LVGL's box_h would be 300, over its 8 bits (--as lvgl)"},
