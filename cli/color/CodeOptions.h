@@ -7,8 +7,9 @@
 // How colours become codes and how the codes are written: what every command takes.
 struct CodeOptions {
     const PixelFormat* format = &DefaultPixelFormat();
-    PixelOptions pixel;   // rule and layout
-    bool decimal = false; // codes in decimal instead of hex
+    PixelOptions pixel;       // rule and layout
+    bool decimal = false;     // codes in decimal instead of hex
+    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
 };
 
 // What the format cannot take of the layout ("--swap exchanges the two bytes of a 16-bit

@@ -5,6 +5,8 @@
 #include "font/FontOptions.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
+#include "support/OutputOptions.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +20,12 @@ struct CommandLine {
     const Command* command = nullptr; // the row of the command asked for
     CodeOptions code;
     ColorWhen color = ColorWhen::Auto; // swatches before code's and decode's lines
+    InkOptions inks;                   // header, image, preview
+    OutputOptions output;              // -o, --eol, --check, --guard
     HeaderOptions header;
     ImageOptions image;                // image, and preview of a picture
     FontOptions font;                  // font
     std::string as;                    // --as as given: image's forms and font's share it
-    std::string output;                // -o FILE; empty: standard output
     std::vector<std::string> operands; // colours, codes, the palette
 };
 

@@ -64,10 +64,7 @@ bool ChooseCharacters(const FontOptions& o, std::vector<ChosenCharacter>& chosen
 
 } // namespace
 
-std::string FontOptionsError(const FontOptions& o, const std::string& name,
-                             const std::string& output, bool check) {
-    if (check && output.empty())
-        return "--check needs -o FILE, the file to compare";
+std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     if (o.size == 0)
         return "font needs --size PX, the pixels an em (1 to " + std::to_string(kMaxFontPixels) +
                ")";

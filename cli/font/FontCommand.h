@@ -7,9 +7,8 @@
 #include <vector>
 
 // What the options cannot do together, as a usage error; empty when they can.
-// name: --name; output: -o's FILE, empty for standard output; check: --check.
-std::string FontOptionsError(const FontOptions& options, const std::string& name,
-                             const std::string& output, bool check);
+// name: --name.
+std::string FontOptionsError(const FontOptions& options, const std::string& name);
 
 // Reads every font, chooses and draws the characters, checks the form's fields, then writes it
 // (to standard output when output is empty). Characters no font has are a warning each. Bad

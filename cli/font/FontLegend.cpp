@@ -1,6 +1,6 @@
 #include "font/FontLegend.h"
 
-#include "header/HeaderLegend.h"
+#include "names/CommentSafe.h"
 #include "support/InputFile.h"
 
 namespace {

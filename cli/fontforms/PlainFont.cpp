@@ -62,14 +62,8 @@ std::string Write(const Syntax& s, const BitmapFont& font, const FontTextParts& 
     std::string out = LegendComment(s.language, parts.legend);
     if (!s.language.typesInclude.empty())
         out += std::string(s.language.typesInclude) + "\n\n";
-    // The language's line before a name with lower case (Rust's, which would warn of it).
-    bool lowerCase = false;
-    for (char c : n)
-        lowerCase = lowerCase || (c >= 'a' && c <= 'z');
-    const std::string allow(lowerCase ? s.language.lowerCaseNote : std::string_view());
-    const auto named = [&](const std::string& text) {
-        return (allow.empty() ? "" : allow + "\n") + text;
-    };
+    const std::string allow = LowerCaseLine(s.language, n);
+    const auto named = [&](const std::string& text) { return allow + text; };
     out += named(s.constant(n + "_SIZE", font.size));
     out += named(s.constant(n + "_BPP", font.bpp));
     out += named(s.constant(n + "_LINE_HEIGHT", font.LineHeight()));

@@ -11,6 +11,15 @@ std::string_view TypeFor(const Language& language, unsigned bits) {
     return language.types[bits <= 8 ? 0 : bits <= 16 ? 1 : 2];
 }
 
+std::string LowerCaseLine(const Language& language, const std::string& name) {
+    if (language.lowerCaseNote.empty())
+        return {};
+    for (char c : name)
+        if (c >= 'a' && c <= 'z')
+            return std::string(language.lowerCaseNote) + "\n";
+    return {};
+}
+
 namespace {
 
 std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {

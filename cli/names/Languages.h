@@ -56,6 +56,10 @@ const Language* FindLanguage(std::string_view name);
 // The smallest of the language's types that holds values of that many bits.
 std::string_view TypeFor(const Language& language, unsigned bits);
 
+// The line (with its line end) the language wants before a constant of that name: its
+// lowerCaseNote where the name has lower case; else nothing.
+std::string LowerCaseLine(const Language& language, const std::string& name);
+
 // The legend as the language's opening comment, each line cut at spaces to fit column 100, the
 // lines it is cut into after the first indented by two more spaces.
 std::string LegendComment(const Language& language, const std::vector<std::string>& lines);

@@ -207,7 +207,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
         << image.err;
     const CliResult check = RunCli({"font", kTestFont, "--size", "16", "--check"});
     EXPECT_EQ(check.status, 2);
-    EXPECT_EQ(check.err.rfind("tintora-cli: --check needs -o FILE, the file to compare" + kNl, 0),
+    EXPECT_EQ(check.err.rfind("tintora-cli: --check needs -o FILE, the font to compare" + kNl, 0),
               0u)
         << check.err;
 }
