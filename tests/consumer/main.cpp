@@ -6,6 +6,7 @@
 #include "enum_colors.h"
 #include "epaper.h"
 #include "fitted.h"
+#include "font.h"
 #include "indexed.h"
 #include "logo.h"
 #include "mono.h"
@@ -87,6 +88,22 @@ static_assert(LOGO_HEIGHT != 2 ||
                   (FITTED[0] == 0xF800 && FITTED[1] == 0xF800 && FITTED[2] == 0x001F &&
                    FITTED[7] == 0x001F && FITTED[8] == 0x07E0 && FITTED[15] == 0xFFFF),
               "turned, mirrored, enlarged");
+
+// The font: the space (RANGE) and the letters of strings.txt ("ABBA"; "ABBA CAB" once the text
+// changes), by code; each row code, offset, width, height, left, top, advance.
+static_assert(FONT20_SIZE == 20 && FONT20_BPP == 2, "size and depth");
+static_assert(FONT20_GLYPH_COUNT == 3 || FONT20_GLYPH_COUNT == 4, "space, A, B (and C)");
+static_assert(FONT20_GLYPHS[0][0] == ' ' && FONT20_GLYPHS[1][0] == 'A' &&
+                  FONT20_GLYPHS[2][0] == 'B',
+              "by code");
+// 'A', the square 50..550 x 0..500 at 20 px: 10 x 10 from (1, 10), 12 pixels' advance.
+static_assert(FONT20_GLYPHS[1][2] == 10 && FONT20_GLYPHS[1][3] == 10 && FONT20_GLYPHS[1][4] == 1 &&
+                  FONT20_GLYPHS[1][5] == 10 && FONT20_GLYPHS[1][6] == 192,
+              "A's box and advance");
+// The kern table's A B (-100 units: -2 pixels) and B A (+1 pixel), in sixteenths.
+static_assert(FONT20_KERNING_COUNT == 2 && FONT20_KERNING[0][2] == -32 &&
+                  FONT20_KERNING[1][2] == 16,
+              "kerning");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
