@@ -92,6 +92,7 @@ bool FontFace::Open(std::string bytes, unsigned face, std::string& error) {
         return false;
     }
     BoundCff(f->info, cff.length);
+    f->info.index_map = static_cast<int>(f->tables.unicodeMap); // the subtable checked
     // Kerning from the kern table only, as FreeType's; GPOS is not read.
     f->info.gpos = 0;
     if (!f->tables.kernUsable)

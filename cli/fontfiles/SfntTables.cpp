@@ -55,9 +55,9 @@ std::string TooShort(std::string_view tag) {
     return "its " + std::string(tag) + " table is shorter than what it must hold";
 }
 
-// The Unicode subtable stb_truetype chooses (the last of Windows' Unicode ones and Unicode's
-// own), checked for what its lookup reads. Format 4's search fields are not trusted: they
-// must be what the segment count makes them.
+// The Unicode subtable stb_truetype would choose (the last of Windows' Unicode ones and
+// Unicode's own), but never one of variation sequences, checked for what its lookup reads. Format
+// 4's search fields are not trusted: they must be what the segment count makes them.
 bool CheckUnicodeMap(std::string_view b, SfntTables& t, std::string& error) {
     const TableSpan cmap = t.cmap;
     const std::uint64_t end = std::uint64_t{cmap.offset} + cmap.length;
@@ -70,8 +70,11 @@ bool CheckUnicodeMap(std::string_view b, SfntTables& t, std::string& error) {
     for (unsigned i = 0; i < records; ++i) {
         const std::uint64_t record = cmap.offset + 4 + 8 * std::uint64_t{i};
         const std::uint32_t platform = U16(b, record), encoding = U16(b, record + 2);
-        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))
-            chosen = cmap.offset + std::uint64_t{U32(b, record + 4)};
+        const std::uint64_t at = cmap.offset + std::uint64_t{U32(b, record + 4)};
+        // Unicode's variation sequences (format 14) map no characters: passed over.
+        if ((platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) &&
+            !(at + 2 <= end && U16(b, at) == 14))
+            chosen = at;
     }
     if (chosen == 0) {
         error = "it maps no Unicode characters (no Unicode cmap)";

@@ -19,7 +19,7 @@ struct SfntTables {
     unsigned numGlyphs = 0;
     unsigned unitsPerEm = 0;
     bool longLoca = false;        // loca's entries 32 bits (else 16-bit halves)
-    std::uint32_t unicodeMap = 0; // the cmap subtable stb_truetype takes, from the file's start
+    std::uint32_t unicodeMap = 0; // the Unicode cmap subtable, from the file's start
     bool kernUsable = false;      // a first kern subtable stb_truetype reads (horizontal, format 0)
 };
 

@@ -115,6 +115,16 @@ TEST(FontFace, ReadsEachFaceOfACollection) {
     EXPECT_EQ(error, "--face 1: it holds 1 face (0)");
 }
 
+TEST(FontFace, PassesOverACharacterMapOfVariationSequences) {
+    // Its last Unicode map is one of variation sequences (format 14), which stb_truetype
+    // would take; the reader takes the one before it, which maps the characters.
+    FontFace face;
+    std::string error;
+    ASSERT_TRUE(face.Open(Fixture("test-variations.ttf"), 0, error)) << error;
+    EXPECT_EQ(face.GlyphOf('A'), kA);
+    EXPECT_EQ(face.GlyphOf('C'), kC);
+}
+
 struct Hostile {
     const char* what;
     const char* font;
