@@ -186,6 +186,10 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
         out += Line("};\n");
     }
 
+    // LVGL 8 reads through a cache of the last character without asking whether there is one.
+    out += Line("#if LVGL_VERSION_MAJOR == 8");
+    out += Line("static lv_font_fmt_txt_glyph_cache_t " + n + "_cache;");
+    out += Line("#endif\n");
     out += Line("static const lv_font_fmt_txt_dsc_t " + n + "_dsc = {");
     out += Line("    .glyph_bitmap = " + n + "_bitmaps,");
     out += Line("    .glyph_dsc = " + n + "_glyphs,");
@@ -197,6 +201,9 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
     out += Line("    .bpp = " + std::to_string(font.bpp) + ",");
     out += Line("    .kern_classes = 0,");
     out += Line("    .bitmap_format = 0,");
+    out += Line("#if LVGL_VERSION_MAJOR == 8");
+    out += Line("    .cache = &" + n + "_cache,");
+    out += Line("#endif");
     out += Line("};\n");
 
     out += Line("const lv_font_t " + n + " = {");
