@@ -73,7 +73,7 @@ bool DrawFont(const std::vector<LoadedFont>& fonts, const std::vector<ChosenChar
     }
     for (std::size_t l = 0; l < font.glyphs.size(); ++l) {
         const FontFace& face = fonts[font.glyphs[l].font].face;
-        if (!face.HasKerning())
+        if (!face.HasKerning() || !face.KernsFrom(glyphIds[l]))
             continue;
         for (std::size_t r = 0; r < font.glyphs.size(); ++r) {
             if (font.glyphs[r].font != font.glyphs[l].font)

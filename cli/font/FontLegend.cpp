@@ -69,7 +69,8 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
     }
     if (o.form->keepsKerning)
         lines.push_back(std::to_string(font.kerning.size()) +
-                        " kerning pairs, from the fonts' kern tables.");
+                        " kerning pairs, from the fonts' kern tables (or without one, GPOS's "
+                        "'kern' pair adjustments).");
     else
         lines.push_back("No kerning: the form has no place for it.");
     lines.push_back("Made again by: " + CommentSafe(Remake(fonts, o, name, output)));

@@ -1,6 +1,7 @@
 #include "fontfiles/FontFace.h"
 
 #include "fontfiles/FontLimits.h"
+#include "fontfiles/GposKerning.h"
 #include "fontfiles/SfntTables.h"
 #include "fontfiles/StbTrueTypeConfig.h"
 #include "support/HostIo.h"
@@ -58,6 +59,7 @@ struct FontFace::Face {
     std::string bytes;
     SfntTables tables;
     stbtt_fontinfo info{};
+    GposKerning gpos; // read where there is no kern table
     std::string family, version;
 };
 
@@ -93,10 +95,12 @@ bool FontFace::Open(std::string bytes, unsigned face, std::string& error) {
     }
     BoundCff(f->info, cff.length);
     f->info.index_map = static_cast<int>(f->tables.unicodeMap); // the subtable checked
-    // Kerning from the kern table only, as FreeType's; GPOS is not read.
+    // stb_truetype's own GPOS reader trusts its offsets: ours reads it.
     f->info.gpos = 0;
-    if (!f->tables.kernUsable)
+    if (!f->tables.kernUsable) {
         f->info.kern = 0;
+        f->gpos = GposKerning(f->bytes, f->tables.gpos);
+    }
     f->family = NameOf(f->bytes, f->tables.name, 1);
     f->version = NameOf(f->bytes, f->tables.name, 5);
     m_face = std::move(f);
@@ -128,13 +132,17 @@ int FontFace::Advance(unsigned glyph) const {
 
 int FontFace::Kerning(unsigned left, unsigned right) const {
     if (!m_face->info.kern)
-        return 0;
+        return m_face->gpos.Kerning(left, right);
     return stbtt_GetGlyphKernAdvance(&m_face->info, static_cast<int>(left),
                                      static_cast<int>(right));
 }
 
 bool FontFace::HasKerning() const {
-    return m_face->info.kern != 0;
+    return m_face->info.kern != 0 || !m_face->gpos.Empty();
+}
+
+bool FontFace::KernsFrom(unsigned left) const {
+    return m_face->info.kern != 0 || m_face->gpos.KernsFrom(left);
 }
 
 // A glyph's outline in 26.6 pixels: each of stb_truetype's vertices (move, line, quadratic or

@@ -34,9 +34,12 @@ public:
     // hhea's ascender (up), descender (down, negative) and line gap, in font units.
     void VerticalMetrics(int& ascender, int& descender, int& lineGap) const;
     int Advance(unsigned glyph) const; // font units
-    // The kerning of a pair from the font's kern table, in font units (0: none).
+    // The kerning of a pair in font units (0: none): from the kern table, as FreeType's
+    // FT_Get_Kerning, or in a font without one from GPOS's 'kern' pair adjustments.
     int Kerning(unsigned left, unsigned right) const;
     bool HasKerning() const;
+    // Whether the glyph on the left of a pair can be kerned at all.
+    bool KernsFrom(unsigned left) const;
     // Draws a glyph at pixelsPerEm (FreeType's set_pixel_sizes); false with error for an
     // outline that is broken or whose box exceeds kMaxGlyphSide.
     bool Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error) const;

@@ -367,11 +367,11 @@ bool FindSfntTables(std::string_view b, unsigned face, SfntTables& t, std::strin
     const struct {
         const char* tag;
         TableSpan SfntTables::*span;
-    } wanted[] = {{"cmap", &SfntTables::cmap}, {"head", &SfntTables::head},
-                  {"hhea", &SfntTables::hhea}, {"hmtx", &SfntTables::hmtx},
-                  {"maxp", &SfntTables::maxp}, {"loca", &SfntTables::loca},
-                  {"glyf", &SfntTables::glyf}, {"CFF ", &SfntTables::cff},
-                  {"kern", &SfntTables::kern}, {"name", &SfntTables::name}};
+    } wanted[] = {
+        {"cmap", &SfntTables::cmap}, {"head", &SfntTables::head}, {"hhea", &SfntTables::hhea},
+        {"hmtx", &SfntTables::hmtx}, {"maxp", &SfntTables::maxp}, {"loca", &SfntTables::loca},
+        {"glyf", &SfntTables::glyf}, {"CFF ", &SfntTables::cff},  {"kern", &SfntTables::kern},
+        {"name", &SfntTables::name}, {"GPOS", &SfntTables::gpos}};
     for (const auto& w : wanted)
         if (!FindTable(b, t.faceOffset, count, w.tag, t.*w.span, error))
             return false;

@@ -15,7 +15,7 @@ struct TableSpan {
 
 struct SfntTables {
     std::uint32_t faceOffset = 0; // where the face's table directory begins
-    TableSpan cmap, head, hhea, hmtx, maxp, loca, glyf, cff, kern, name;
+    TableSpan cmap, head, hhea, hmtx, maxp, loca, glyf, cff, kern, name, gpos;
     unsigned numGlyphs = 0;
     unsigned unitsPerEm = 0;
     bool longLoca = false;        // loca's entries 32 bits (else 16-bit halves)

@@ -125,6 +125,27 @@ TEST(FontFace, PassesOverACharacterMapOfVariationSequences) {
     EXPECT_EQ(face.GlyphOf('C'), kC);
 }
 
+TEST(FontFace, KernsFromGposWithoutAKernTable) {
+    // A B: -100 and A A: -30 as pairs, [A C] [B]: +60 as classes in the next subtable, which
+    // A B, taken by the first, does not reach.
+    FontFace face;
+    std::string error;
+    ASSERT_TRUE(face.Open(Fixture("test-gpos.ttf"), 0, error)) << error;
+    EXPECT_TRUE(face.HasKerning());
+    EXPECT_EQ(face.Kerning(kA, kB), -100);
+    EXPECT_EQ(face.Kerning(kA, kA), -30);
+    EXPECT_EQ(face.Kerning(kC, kB), 60);
+    EXPECT_EQ(face.Kerning(kB, kA), 0);
+    EXPECT_TRUE(face.KernsFrom(kA));
+    EXPECT_FALSE(face.KernsFrom(kB));
+    // Its lookup list moved past the table's end: no kerning, nothing read outside it.
+    std::string bytes = Fixture("test-gpos.ttf");
+    Put16(bytes, Table(bytes, "GPOS") + 8, 0xFFF0);
+    ASSERT_TRUE(face.Open(bytes, 0, error)) << error;
+    EXPECT_FALSE(face.HasKerning());
+    EXPECT_EQ(face.Kerning(kA, kB), 0);
+}
+
 struct Hostile {
     const char* what;
     const char* font;
