@@ -58,13 +58,26 @@ const Language& NamingLanguage(const ImageForm& form) {
     return form.language ? *form.language : kCLanguage;
 }
 
-std::string ProgmemFormWords() {
+namespace {
+
+// The words of the forms a field marks, "c, cpp or rust".
+std::string FormWords(bool ImageForm::*marked) {
     std::string words;
     std::size_t left = 0;
     for (const ImageForm& f : kImageForms)
-        left += f.progmem;
+        left += f.*marked;
     for (const ImageForm& f : kImageForms)
-        if (f.progmem)
+        if (f.*marked)
             words += std::string(f.word) + (--left > 1 ? ", " : left == 1 ? " or " : "");
     return words;
+}
+
+} // namespace
+
+std::string ProgmemFormWords() {
+    return FormWords(&ImageForm::progmem);
+}
+
+std::string LvglFormWords() {
+    return FormWords(&ImageForm::lvgl);
 }

@@ -37,3 +37,6 @@ const Language& NamingLanguage(const ImageForm& form);
 
 // The words of the forms that take --progmem, "c or cpp", for a message.
 std::string ProgmemFormWords();
+
+// The words of the LVGL forms, "lvgl or lvgl-bin", for a message.
+std::string LvglFormWords();

@@ -14,3 +14,7 @@ struct CodeOptions {
 // What the format cannot take of the layout ("--swap exchanges the two bytes of a 16-bit
 // code; ..."), as a usage error; empty when it takes it all.
 std::string CodeOptionsError(const CodeOptions& options);
+
+// What a command that shows colours cannot take of the format: an alpha-only format holds
+// no colour ("a8 holds alpha only, ..."); empty when it holds one.
+std::string ColorFormatError(const CodeOptions& options, const std::string& command);

@@ -6,6 +6,7 @@
 #include "fit/FitGeometry.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
+#include "image/PictureForFormat.h"
 #include "image/PicturePreview.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
@@ -161,6 +162,27 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
                 Quoted(value);
     line.image.scale = scale;
     return error.empty();
+}
+
+constexpr unsigned kMaxStride = 65535; // LVGL's header holds the stride in 16 bits
+
+bool SetStride(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned stride = 0;
+    const bool digits = !value.empty() && value.size() <= 5 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits)
+        stride = static_cast<unsigned>(std::stoul(value));
+    if (!digits || stride < 1 || stride > kMaxStride)
+        error = "--stride takes a whole number of bytes from 1 to " + std::to_string(kMaxStride) +
+                ", not " + Quoted(value);
+    line.image.stride = stride;
+    return error.empty();
+}
+
+bool SetAlphaFrom(const std::string& value, CommandLine& line, std::string&) {
+    line.image.alphaSource = RowOf(kAlphaSourceWords, value).source;
+    line.image.alphaSourceGiven = true;
+    return true;
 }
 
 bool SetPanel(const std::string& value, CommandLine& line, std::string&) {
@@ -361,6 +383,15 @@ const Option kOptions[] = {
     {"progmem", 0, Value::None, nullptr, nullptr, false, false, false,
      [](const std::string&, CommandLine& line, std::string&) { return line.image.progmem = true; },
      "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
+    {"alpha-from", 0, Value::Required, "FROM", WordsOf<kAlphaSourceWords>, true, false, false,
+     SetAlphaFrom,
+     "image, preview, a8/a4/a2/a1: the picture's alpha\n(default) or its darkness (black on "
+     "white)",
+     nullptr},
+    {"stride", 0, Value::Required, "N", nullptr, false, false, false, SetStride,
+     "image, --as lvgl or lvgl-bin: rows padded with\nzeros to N bytes (LVGL's stride "
+     "alignment)",
+     nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"panel", 0, Value::Required, "PANEL", WordsOf<PanelProfiles>, false, false, false, SetPanel,
@@ -460,6 +491,11 @@ int RunPreviewOf(const CommandLine& l) {
                                       PrintableText(input) + " is none"));
         return 2;
     }
+    const std::string format = ColorFormatError(l.code, "preview of a palette");
+    if (!format.empty()) {
+        Report(stderr, ProgramMessage(format));
+        return 2;
+    }
     return RunPreview(input, l.output, l.code, {l.image.panel, l.image.match, l.image.measuredInks},
                       stderr);
 }
@@ -471,10 +507,12 @@ int RunPreviewOf(const CommandLine& l) {
 
 const Command kCommands[] = {
     {"code", "COLOUR", Operands::OneOrMore, false, "format rule swap bgr decimal color", false,
-     "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B", nullptr,
+     "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B",
+     [](const CommandLine& l) { return ColorFormatError(l.code, "code"); },
      [](const CommandLine& l) { return RunCode(l.operands, l.code, l.color, stderr); }},
     {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr color", false,
-     "print the colour a CODE (0xHHHH) shows as, and its fields", nullptr,
+     "print the colour a CODE (0xHHHH) shows as, and its fields",
+     [](const CommandLine& l) { return ColorFormatError(l.code, "decode"); },
      [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
     {"header", "PALETTE", Operands::One, true,
      "format rule swap bgr decimal output style prefix guard comment eol sanitize check panel "
@@ -482,19 +520,27 @@ const Command kCommands[] = {
      true,
      "write a header of the palette's colours; PALETTE '-' reads standard input. Palettes: "
      "{palette forms}",
-     [](const CommandLine& l) { return HeaderOptionsError(l.header, l.code, l.output); },
+     [](const CommandLine& l) {
+         const std::string format = ColorFormatError(l.code, "header");
+         return format.empty() ? HeaderOptionsError(l.header, l.code, l.output) : format;
+     },
      [](const CommandLine& l) {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale panel match inks " FIT_OPTIONS, true,
+     "format rule swap bgr output dither background scale panel match inks alpha-from " FIT_OPTIONS,
+     true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
-     [](const CommandLine& l) { return FitOptionsError(l.image.fit); }, RunPreviewOf},
+     [](const CommandLine& l) {
+         const std::string fit = FitOptionsError(l.image.fit);
+         return fit.empty() ? AlphaOnlyError(*l.code.format, l.image) : fit;
+     },
+     RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors " FIT_OPTIONS,
+     "progmem panel match inks palette colors alpha-from stride " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

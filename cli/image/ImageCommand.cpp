@@ -98,7 +98,7 @@ PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const I
     }
     const bool lowFirst = image.panel && image.panel->packing == InkPacking::PackedLowFirst;
     return PixelStorage(*v.code.format, lowFirst ? BitOrder::Lsb : image.bitOrder, image.layout,
-                        p.picture.width, p.picture.height);
+                        p.picture.width, p.picture.height, image.stride);
 }
 
 // LVGL's indexed map begins with its palette: 2^bits ARGB8888 entries as they lie in memory
@@ -201,21 +201,25 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
             for (std::uint32_t byte : LvglPaletteBytes(p.palette))
                 add(byte);
         }
-        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
-        std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
-        std::vector<std::uint32_t> elements(storage.BandElements());
-        for (unsigned band = 0; band < storage.Bands(); ++band) {
-            const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
-            for (unsigned r = 0; r < rows; ++r)
-                encoder.NextRow(values.data() + std::size_t{r} * width);
-            if (part.kind == ArrayPart::Kind::Plane)
-                for (std::uint32_t& value : values)
-                    value = value >> part.plane & 1u;
-            storage.PackBand(values.data(), rows, elements.data());
-            lines.NewBand();
-            for (std::uint32_t element : elements)
-                add(element);
-            out.Maybe();
+        // A format of two planes is encoded twice, the same values each time.
+        for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
+            PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
+            std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
+            std::vector<std::uint32_t> elements(storage.BandElements(plane));
+            for (unsigned band = 0; band < storage.Bands(); ++band) {
+                const unsigned rows =
+                    std::min(storage.BandRows(), height - band * storage.BandRows());
+                for (unsigned r = 0; r < rows; ++r)
+                    encoder.NextRow(values.data() + std::size_t{r} * width);
+                if (part.kind == ArrayPart::Kind::Plane)
+                    for (std::uint32_t& value : values)
+                        value = value >> part.plane & 1u;
+                storage.PackBand(values.data(), rows, elements.data(), plane);
+                lines.NewBand();
+                for (std::uint32_t element : elements)
+                    add(element);
+                out.Maybe();
+            }
         }
     }
     if (!binary)
@@ -233,7 +237,7 @@ PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const Ima
     a.height = part.kind == ArrayPart::Kind::Palette ? 1 : p.picture.height;
     a.elementBits = storage.ElementBits();
     a.elements = storage.Elements();
-    a.rowBytes = storage.BandElements() * (a.elementBits / 8);
+    a.rowBytes = storage.RowBytes();
     a.lvglFormat = lvglFormat;
     if (image.form->lvgl && !p.palette.empty()) {
         a.elements += LvglPaletteBytes(p.palette).size();
@@ -249,6 +253,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                               const std::string& output) {
     const PixelFormat& f = *code.format;
     const std::string name(f.name);
+    const std::string alphaOnly = AlphaOnlyError(f, image);
+    if (!alphaOnly.empty())
+        return alphaOnly;
     if (!image.name.empty() && pictures.size() > 1)
         return "--name names the array of a single picture; " + std::to_string(pictures.size()) +
                " are given (each is named after its file)";
@@ -286,6 +293,11 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
             return "LVGL 9 takes the leftmost index in a byte's top bits: --bit-order lsb does "
                    "not go with --as lvgl";
     }
+    if (image.form->lvgl && image.bitOrder == BitOrder::Lsb && PixelStorage::Packs(f) &&
+        !image.panel && !Indexed(image))
+        return "LVGL 9 takes the leftmost pixel in a byte's top bits: --bit-order lsb does not "
+               "go with --as " +
+               std::string(image.form->word);
     if (image.layout == PixelLayout::Pages && !(f.grey == 1))
         return "--layout pages puts 8 rows of 1-bit pixels in a byte; " + name +
                " pixels are not 1 bit (take grey1)";
@@ -309,6 +321,10 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
     if (header.check && output.empty())
         return "--check needs -o FILE, the file to compare";
+    if (image.stride != 0 && !image.form->lvgl)
+        return "--stride pads the rows of an LVGL image: it goes with --as " + LvglFormWords();
+    if (image.stride != 0 && image.layout == PixelLayout::Pages)
+        return "--stride pads rows, and --layout pages writes columns";
     if (image.form->lvgl && !image.panel && !Indexed(image)) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
@@ -341,6 +357,14 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     for (LoadedPicture& p : loaded) {
         p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
         values.push_back(ValuesOf(code, image, p));
+        const std::string stride = image.stride == 0
+                                       ? ""
+                                       : PixelStorage::StrideProblem(*values.back().code.format,
+                                                                     p.picture.width, image.stride);
+        if (!stride.empty()) {
+            Report(err, PlaceMessage(PrintableText(p.path), stride));
+            return 1;
+        }
         parts.push_back(PartsOf(p.name, image));
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};

@@ -95,6 +95,12 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
         std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
         if (PixelStorage::Packs(f))
             pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
+        if (f.AlphaOnly())
+            for (const auto& w : kAlphaSourceWords)
+                if (w.source == image.alphaSource)
+                    pixel.push_back("Alpha alone (--alpha-from " + std::string(w.word) +
+                                    "): " + std::string(w.help) +
+                                    "; the display tints it with a colour of its own.");
         lines.insert(lines.end(), pixel.begin(), pixel.end());
     }
     for (const LegendPicture& p : pictures)

@@ -7,6 +7,7 @@
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "mapping/Dither.h"
+#include "reading/Transparency.h"
 
 #include <string>
 #include <vector>
@@ -32,4 +33,7 @@ struct ImageOptions {
     std::string palette;      // --palette FILE: indices into its colours
     unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
     FitOptions fit;           // orientation, crop, rotate, flip, resize, tone
+    AlphaSource alphaSource = AlphaSource::Alpha; // --alpha-from, for alpha-only formats
+    bool alphaSourceGiven = false;
+    unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)
 };

@@ -46,8 +46,40 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
         ComposeOnto(picture, image.backgroundColor);
     }
     TonePicture(picture, image.fit, facts.steps);
+    // After tone: the darkness of the picture as toned.
+    if (format.AlphaOnly()) {
+        if (image.alphaSource == AlphaSource::Darkness)
+            AlphaFromDarkness(picture);
+        else if (!HasTransparency(picture))
+            Report(err, WarningMessage(PrintableText(path),
+                                       "is opaque: as " + std::string(format.name) +
+                                           " it is one solid block (--alpha-from darkness "
+                                           "takes how dark each pixel is)"));
+    }
     if (facts.moreFrames)
         Report(err, WarningMessage(PrintableText(path),
                                    "a GIF of several frames; only the first is converted"));
     return true;
+}
+
+std::string AlphaOnlyError(const PixelFormat& format, const ImageOptions& image) {
+    const std::string name(format.name);
+    const bool indexed = !image.palette.empty() || image.colors != 0;
+    if (!format.AlphaOnly()) {
+        if (!image.alphaSourceGiven)
+            return "";
+        std::string names;
+        for (const PixelFormat& f : kPixelFormats)
+            if (f.AlphaOnly())
+                names += (names.empty() ? "" : ", ") + std::string(f.name);
+        return "--alpha-from goes with the formats of alpha only (" + names + ")";
+    }
+    if (image.panel)
+        return ""; // a panel's codes take no format
+    if (indexed)
+        return std::string(image.palette.empty() ? "--colors" : "--palette") +
+               " writes a palette of colours, and " + name + " holds alpha only";
+    if (image.dither != Dither::None)
+        return "--dither spreads the error of colours, and " + name + " holds alpha only";
+    return "";
 }

@@ -111,14 +111,54 @@ TEST(PixelFormat, WideRowsUnpackAndPackBack) {
     }
 }
 
+// LVGL's wide rows: every sampled value unpacks and packs back, and the fields sit where
+// LVGL's lv_color32_t, lv_color16a_t and RGB565 put them (alpha on top).
+TEST(PixelFormat, LvglWideRowsUnpackAndPackBack) {
+    const struct {
+        const char* name;
+        std::uint32_t value;
+        PixelFields fields;
+    } cases[] = {
+        {"argb8888", 0x80FF4020, {0x80, 0xFF, 0x40, 0x20, 0}},
+        {"xrgb8888", 0x00FF4020, {0, 0xFF, 0x40, 0x20, 0}},
+        {"argb8565", 0x80F81F, {0x80, 31, 0, 31, 0}},
+        {"rgb565a8", 0x4007E0, {0x40, 0, 63, 0, 0}},
+        {"al88", 0x80C0, {0x80, 0, 0, 0, 0xC0}},
+        {"a8", 0xC0, {0xC0, 0, 0, 0, 0}},
+        {"a2", 0x2, {0x2, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const PixelFormat& f = *FindPixelFormat(c.name);
+        PixelFields fields;
+        ASSERT_TRUE(UnpackPixel(f, PixelOptions(), c.value, fields)) << c.name;
+        EXPECT_EQ(fields.alpha, c.fields.alpha) << c.name;
+        EXPECT_EQ(fields.red, c.fields.red) << c.name;
+        EXPECT_EQ(fields.green, c.fields.green) << c.name;
+        EXPECT_EQ(fields.blue, c.fields.blue) << c.name;
+        EXPECT_EQ(fields.grey, c.fields.grey) << c.name;
+        EXPECT_EQ(PackPixel(f, PixelOptions(), c.fields), c.value) << c.name;
+    }
+    for (const char* name : {"argb8888", "xrgb8888", "argb8565", "rgb565a8"}) {
+        const PixelFormat& f = *FindPixelFormat(name);
+        for (std::uint64_t v = 0; v < (std::uint64_t{1} << f.storage); v += 65521) {
+            PixelFields fields;
+            if (UnpackPixel(f, PixelOptions(), static_cast<std::uint32_t>(v), fields))
+                ASSERT_EQ(PackPixel(f, PixelOptions(), fields), v) << name;
+            else
+                ASSERT_EQ(std::string(name), "xrgb8888"); // only its top byte is unused
+        }
+    }
+}
+
 // What a display shows of a code is a colour whose top bits are the code's fields, so the
 // rules that read the top bits or the nearest level give the code back, for every format.
 TEST(PixelFormat, WhatADisplayShowsEncodesBackToTheCode) {
     for (const PixelFormat& f : kPixelFormats)
         for (ScaleRule rule : {ScaleRule::Shift, ScaleRule::Round})
             for (const PixelOptions& o : LayoutsOf(f, rule)) {
-                const std::uint32_t step = f.storage > 16 ? 997 : 1;
-                for (std::uint32_t v = 0; v < (1u << f.storage); v += step) {
+                const std::uint64_t step = f.storage > 24 ? 997 * 257 : f.storage > 16 ? 997 : 1;
+                for (std::uint64_t wide = 0; wide < (std::uint64_t{1} << f.storage); wide += step) {
+                    const auto v = static_cast<std::uint32_t>(wide);
                     PixelFields fields;
                     if (!UnpackPixel(f, o, v, fields))
                         continue;

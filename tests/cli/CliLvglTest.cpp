@@ -1,0 +1,192 @@
+// image for LVGL 9 as a user runs it: LVGL's own colour formats in its descriptor, rows padded
+// to a stride, and what cannot go together. The bytes against other tools:
+// check-lvgl-against-tools.
+#include "PngBytes.h"
+#include "RunCli.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Three pixels: red half transparent, green opaque, blue clear; then a row of white, black and
+// grey, opaque.
+const std::string kSixPixels =
+    RgbaPng(3, 2, Pixels({255, 0,   0,   128, 0, 255, 0, 255, 0,   0,   255, 0,
+                          255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255}));
+
+class CliLvgl : public testing::Test {
+protected:
+    CliLvgl() { WriteBytes(picture, kSixPixels); }
+
+    ScratchDir dir;
+    std::string picture = dir.File("six.png");
+};
+
+// Each format's bytes as LVGL lays them out in memory, and the descriptor's colour format and
+// stride.
+TEST_F(CliLvgl, LvglsOwnFormatsLieAsLvglLaysThemOut) {
+    const struct {
+        const char* format;
+        std::string bytes;
+        const char* cf;
+        unsigned stride;
+    } cases[] = {
+        {"argb8888", Pixels({0,   0,   255, 128, 0, 255, 0, 255, 255, 0,   0,   0,
+                             255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255}),
+         "ARGB8888", 12},
+        // Laid over black (--background): red at half.
+        {"xrgb8888", Pixels({0,   0,   128, 0, 0, 255, 0, 0, 0,   0,   0,   0,
+                             255, 255, 255, 0, 0, 0,   0, 0, 128, 128, 128, 0}),
+         "XRGB8888", 12},
+        // RGB565 low byte first, then alpha.
+        {"argb8565",
+         Pixels({0x00, 0xF8, 128, 0xE0, 0x07, 255, 0x1F, 0x00, 0, 0xFF, 0xFF, 255, 0x00, 0x00, 255,
+                 0xEF, 0x7B, 255}),
+         "ARGB8565", 9},
+        // Every pixel's RGB565, then every pixel's alpha.
+        {"rgb565a8",
+         Pixels({0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xEF, 0x7B, 128, 255,
+                 0, 255, 255, 255}),
+         "RGB565A8", 6},
+        // Luma (76, 150, 29, 255, 0, 128), then alpha.
+        {"al88", Pixels({76, 128, 150, 255, 29, 0, 255, 255, 0, 255, 128, 255}), "AL88", 6},
+        {"a8", Pixels({128, 255, 0, 255, 255, 255}), "A8", 3},
+        // 0b01'11'00'00 (floor: 128 -> 1 of 3) and 0b11'11'11'00.
+        {"a2", Pixels({0x70, 0xFC}), "A2", 1},
+        {"a1", Pixels({0x40, 0xE0}), "A1", 1},
+    };
+    for (const auto& c : cases) {
+        Args args = {"image", picture, "--format", c.format, "--as", "bin"};
+        if (std::string(c.format) == "xrgb8888")
+            args.insert(args.end(), {"--background", "#000000"});
+        const CliResult bin = RunCli(args);
+        EXPECT_EQ(bin.status, 0) << c.format << bin.err;
+        EXPECT_EQ(bin.out, c.bytes) << c.format;
+        args[5] = "lvgl";
+        const CliResult lvgl = RunCli(args);
+        EXPECT_EQ(lvgl.status, 0) << c.format << lvgl.err;
+        EXPECT_NE(lvgl.out.find(std::string(".header.cf = LV_COLOR_FORMAT_") + c.cf + ",\n"),
+                  std::string::npos)
+            << lvgl.out;
+        EXPECT_NE(lvgl.out.find(".header.stride = " + std::to_string(c.stride) + ",\n"),
+                  std::string::npos)
+            << lvgl.out;
+        EXPECT_NE(lvgl.out.find("uint8_t SIX_map[" + std::to_string(c.bytes.size()) + "]"),
+                  std::string::npos)
+            << lvgl.out;
+    }
+}
+
+// An opaque picture as alpha alone is one block, unless its darkness is asked for.
+TEST_F(CliLvgl, AlphaFromDarknessForAnOpaquePicture) {
+    const std::string opaque = dir.File("opaque.png");
+    WriteBytes(opaque,
+               RgbaPng(3, 1, Pixels({255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 255})));
+    const CliResult solid = RunCli({"image", opaque, "--format", "a8", "--as", "bin"});
+    EXPECT_EQ(solid.status, 0);
+    EXPECT_EQ(solid.out, Pixels({255, 255, 255}));
+    EXPECT_NE(solid.err.find("is opaque: as a8 it is one solid block"), std::string::npos)
+        << solid.err;
+    const CliResult dark =
+        RunCli({"image", opaque, "--format", "a8", "--alpha-from", "darkness", "--as", "bin"});
+    EXPECT_EQ(dark.status, 0);
+    EXPECT_EQ(dark.out, Pixels({0, 255, 127}));
+    EXPECT_EQ(dark.err, "");
+    // Darkness times alpha: the clear blue pixel stays clear.
+    const CliResult mixed =
+        RunCli({"image", picture, "--format", "a8", "--alpha-from", "darkness", "--as", "bin"});
+    // (255 - 76) * 128 / 255 rounded, 255 - 150, clear; white, black, grey.
+    EXPECT_EQ(mixed.out, Pixels({90, 105, 0, 0, 255, 127}));
+}
+
+// Rows padded with zeros to the stride, in the bytes and the descriptor; RGB565A8's alpha
+// plane's rows half as long.
+TEST_F(CliLvgl, RowsPaddedToTheStride) {
+    const std::string opaque = dir.File("opaque.png");
+    WriteBytes(opaque,
+               RgbaPng(3, 2, Pixels({255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                     255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255})));
+    const CliResult rgb565 =
+        RunCli({"image", opaque, "--as", "lvgl", "--stride", "8", "--rule", "shift"});
+    EXPECT_EQ(rgb565.status, 0) << rgb565.err;
+    EXPECT_NE(rgb565.out.find(".header.stride = 8,"), std::string::npos) << rgb565.out;
+    EXPECT_NE(rgb565.out.find("    0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0x00, 0x00,\n"
+                              "    0xFF, 0xFF, 0x00, 0x00, 0x10, 0x84, 0x00, 0x00,\n"),
+              std::string::npos)
+        << rgb565.out;
+    const CliResult planar =
+        RunCli({"image", picture, "--as", "lvgl", "--stride", "8", "--format", "rgb565a8"});
+    EXPECT_EQ(planar.status, 0) << planar.err;
+    EXPECT_NE(planar.out.find("    0x80, 0xFF, 0x00, 0x00,\n    0xFF, 0xFF, 0xFF, 0x00,\n"),
+              std::string::npos)
+        << planar.out;
+    EXPECT_NE(planar.out.find("SIX_map[24]"), std::string::npos) << planar.out;
+    const CliResult a1 =
+        RunCli({"image", picture, "--as", "lvgl", "--stride", "4", "--format", "a1"});
+    EXPECT_NE(a1.out.find("    0x40, 0x00, 0x00, 0x00,\n    0xE0, 0x00, 0x00, 0x00,\n"),
+              std::string::npos)
+        << a1.out;
+}
+
+TEST_F(CliLvgl, WhatCannotGoTogether) {
+    const struct {
+        Args args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"code", "--format", "a8", "#FF0000"},
+         2,
+         "tintora-cli: a8 holds alpha only, no colour: code takes a format with colour"},
+        {{"decode", "--format", "a4", "0x3"},
+         2,
+         "tintora-cli: a4 holds alpha only, no colour: decode takes a format with colour"},
+        {{"image", "six.png", "--format", "a8", "--dither", "ordered"},
+         2,
+         "tintora-cli: --dither spreads the error of colours, and a8 holds alpha only"},
+        {{"image", "six.png", "--format", "a8", "--colors", "4"},
+         2,
+         "tintora-cli: --colors writes a palette of colours, and a8 holds alpha only"},
+        {{"image", "six.png", "--alpha-from", "darkness"},
+         2,
+         "tintora-cli: --alpha-from goes with the formats of alpha only (a8, a4, a2, a1)"},
+        {{"preview", "six.png", "--format", "argb8888", "--alpha-from", "alpha"},
+         2,
+         "tintora-cli: --alpha-from goes with the formats of alpha only (a8, a4, a2, a1)"},
+        {{"image", "six.png", "--stride", "8"},
+         2,
+         "tintora-cli: --stride pads the rows of an LVGL image: it goes with --as lvgl"},
+        {{"image", "six.png", "--as", "lvgl", "--stride", "0"},
+         2,
+         "tintora-cli: --stride takes a whole number of bytes from 1 to 65535, not '0'"},
+        {{"image", "six.png", "--as", "lvgl", "--format", "argb1555", "--stride", "5"},
+         1,
+         "six.png: a row of 3 argb1555 pixels takes 6 bytes, more than --stride 5"},
+        {{"image", "six.png", "--as", "lvgl", "--format", "argb1555", "--stride", "7"},
+         1,
+         "six.png: argb1555 values are 2 bytes: --stride must be even"},
+        {{"image", "six.png", "--as", "lvgl", "--format", "rgb565a8", "--stride", "7"},
+         1,
+         "six.png: rgb565a8's alpha plane rows are half the stride (as LVGL reads them): "
+         "--stride must be even"},
+    };
+    for (const auto& c : cases) {
+        Args args = c.args;
+        for (std::string& a : args)
+            if (a == "six.png")
+                a = picture;
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
+        const std::string message =
+            c.message.rfind("six.png", 0) == 0 ? picture + c.message.substr(7) : c.message;
+        EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+} // namespace
