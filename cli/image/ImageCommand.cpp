@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr std::uint64_t kMaxLvglStride = 65535; // lv_image_header_t's 16 bits
+
 struct LoadedPicture {
     std::string path;
     std::string name;
@@ -370,6 +372,13 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, image, p, part, lvglFormat);
+            if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {
+                Report(err, PlaceMessage(PrintableText(p.path),
+                                         "a row of " + std::to_string(a.rowBytes) +
+                                             " bytes is more than LVGL 9's header holds (" +
+                                             std::to_string(kMaxLvglStride) + ")"));
+                return 1;
+            }
             const std::string type(TypeFor(NamingLanguage(*image.form), a.elementBits));
             l.storage.push_back(
                 StorageOf(values.back(), code, image, p, part).Describe(part.name, type));

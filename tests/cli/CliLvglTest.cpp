@@ -134,6 +134,35 @@ TEST_F(CliLvgl, RowsPaddedToTheStride) {
         << a1.out;
 }
 
+// LVGL's binary image file: lv_image_header_t (magic 0x19, colour format, flags, width,
+// height, stride, reserved), then the map's bytes.
+TEST_F(CliLvgl, ABinaryImageFileIsTheHeaderThenTheMap) {
+    const CliResult file =
+        RunCli({"image", picture, "--as", "lvgl-bin", "--format", "rgb565a8", "--stride", "8"});
+    EXPECT_EQ(file.status, 0) << file.err;
+    const std::string header = Pixels({0x19, 0x14, 0, 0, 3, 0, 2, 0, 8, 0, 0, 0});
+    const CliResult map =
+        RunCli({"image", picture, "--as", "lvgl", "--format", "rgb565a8", "--stride", "8"});
+    EXPECT_EQ(file.out.substr(0, 12), header);
+    EXPECT_EQ(file.out.size(), 12u + 24u);
+    EXPECT_EQ(file.out.substr(12, 8), Pixels({0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0x00, 0x00}));
+    EXPECT_NE(map.out.find("SIX_map[24]"), std::string::npos);
+    // An indexed picture: I2 (0x08), its palette of four ARGB8888 entries first.
+    const CliResult indexed =
+        RunCli({"image", picture, "--as", "lvgl-bin", "--colors", "3", "--background", "#000000"});
+    EXPECT_EQ(indexed.status, 0) << indexed.err;
+    EXPECT_EQ(indexed.out.substr(0, 12), Pixels({0x19, 0x08, 0, 0, 3, 0, 2, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(indexed.out.size(), 12u + 16u + 2u);
+    // A row wider than the header's 16-bit stride.
+    const std::string wide = dir.File("wide.png");
+    WriteBytes(wide, RgbaPng(16384, 1, std::string(16384 * 4, '\x7F')));
+    const CliResult tooWide = RunCli({"image", wide, "--as", "lvgl-bin", "--format", "argb8888"});
+    EXPECT_EQ(tooWide.status, 1);
+    EXPECT_EQ(tooWide.err,
+              wide + ": a row of 65536 bytes is more than LVGL 9's header holds (65535)" + kNl);
+    EXPECT_EQ(tooWide.out, "");
+}
+
 TEST_F(CliLvgl, WhatCannotGoTogether) {
     const struct {
         Args args;
@@ -158,9 +187,17 @@ TEST_F(CliLvgl, WhatCannotGoTogether) {
         {{"preview", "six.png", "--format", "argb8888", "--alpha-from", "alpha"},
          2,
          "tintora-cli: --alpha-from goes with the formats of alpha only (a8, a4, a2, a1)"},
+        {{"image", "six.png", "six.png", "--as", "lvgl-bin", "--format", "argb8888"},
+         2,
+         "tintora-cli: --as lvgl-bin writes one picture's bytes; 2 are given"},
+        {{"image", "six.png", "--as", "lvgl", "--format", "a2", "--bit-order", "lsb"},
+         2,
+         "tintora-cli: LVGL 9 takes the leftmost pixel in a byte's top bits: --bit-order lsb "
+         "does not go with --as lvgl"},
         {{"image", "six.png", "--stride", "8"},
          2,
-         "tintora-cli: --stride pads the rows of an LVGL image: it goes with --as lvgl"},
+         "tintora-cli: --stride pads the rows of an LVGL image: it goes with --as lvgl or "
+         "lvgl-bin"},
         {{"image", "six.png", "--as", "lvgl", "--stride", "0"},
          2,
          "tintora-cli: --stride takes a whole number of bytes from 1 to 65535, not '0'"},
