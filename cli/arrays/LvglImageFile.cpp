@@ -1,10 +1,18 @@
 #include "arrays/LvglImageFile.h"
 
+#include "compress/LvglRle.h"
+#include "compress/Lz4Block.h"
+
 namespace {
 
 void Append16(unsigned value, std::string& out) {
     out += static_cast<char>(value & 0xFFu);
     out += static_cast<char>(value >> 8 & 0xFFu);
+}
+
+void Append32(std::size_t value, std::string& out) {
+    Append16(value & 0xFFFFu, out);
+    Append16(value >> 16 & 0xFFFFu, out);
 }
 
 } // namespace
@@ -20,4 +28,18 @@ std::string LvglImageHeader(unsigned colorFormat, unsigned flags, unsigned width
     Append16(stride, header);
     Append16(0, header);
     return header;
+}
+
+std::string LvglCompressedData(LvglCompression method, std::string_view data, unsigned blockBytes) {
+    const std::string packed =
+        method == LvglCompression::Rle ? LvglRle(data, blockBytes) : Lz4Block(data);
+    unsigned number = 0;
+    for (const auto& w : kLvglCompressionWords)
+        if (w.method == method)
+            number = w.number;
+    std::string out;
+    Append32(number, out);
+    Append32(packed.size(), out);
+    Append32(data.size(), out);
+    return out + packed;
 }

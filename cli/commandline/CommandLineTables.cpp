@@ -179,6 +179,11 @@ bool SetStride(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
+bool SetCompress(const std::string& value, CommandLine& line, std::string&) {
+    line.image.compress = RowOf(kLvglCompressionWords, value).method;
+    return true;
+}
+
 bool SetAlphaFrom(const std::string& value, CommandLine& line, std::string&) {
     line.image.alphaSource = RowOf(kAlphaSourceWords, value).source;
     line.image.alphaSourceGiven = true;
@@ -392,6 +397,11 @@ const Option kOptions[] = {
      "image, --as lvgl or lvgl-bin: rows padded with\nzeros to N bytes (LVGL's stride "
      "alignment)",
      nullptr},
+    {"compress", 0, Value::Required, "HOW", WordsOf<kLvglCompressionWords>, false, false, false,
+     SetCompress,
+     "image, --as lvgl or lvgl-bin: the map compressed as\nLVGL 9 decodes it, rle or lz4 (needs "
+     "LVGL's\nLV_BIN_DECODER_RAM_LOAD)",
+     nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"panel", 0, Value::Required, "PANEL", WordsOf<PanelProfiles>, false, false, false, SetPanel,
@@ -540,7 +550,7 @@ const Command kCommands[] = {
      RunPreviewOf},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors alpha-from stride " FIT_OPTIONS,
+     "progmem panel match inks palette colors alpha-from stride compress " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

@@ -3,6 +3,7 @@
 #include "arrays/ElementLines.h"
 #include "arrays/ImageText.h"
 #include "arrays/LvglFormats.h"
+#include "arrays/LvglImageFile.h"
 #include "arrays/PictureNames.h"
 #include "image/ImageLegend.h"
 #include "image/PictureForFormat.h"
@@ -169,13 +170,70 @@ void AppendLittleEndian(std::uint32_t element, unsigned bits, std::string& out) 
         out += static_cast<char>(element >> 8 & 0xFFu);
 }
 
-// One picture's array: its values (or one bit plane of them) band by band, as the storage
-// packs them, or its palette, as text or bytes.
-void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
-                const ImageText& text, const LoadedPicture& p, const ArrayPart& part,
-                const PictureArray& array, Chunks& out) {
+// One picture's array as elements, band by band: its values (or one bit plane of them) as the
+// storage packs them, or its palette; newBand() before each band, add(element) for each.
+template <typename NewBand, typename Add>
+void EachElement(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
+                 const LoadedPicture& p, const ArrayPart& part, NewBand newBand, Add add) {
     const unsigned width = p.picture.width, height = p.picture.height;
     const PixelStorage storage = StorageOf(v, given, image, p, part);
+    if (part.kind == ArrayPart::Kind::Palette) {
+        std::vector<std::uint32_t> values, elements(storage.BandElements());
+        for (const Rgb888& c : p.palette)
+            values.push_back(EncodePixel(*given.format, given.pixel, c));
+        storage.PackBand(values.data(), 1, elements.data());
+        newBand();
+        for (std::uint32_t element : elements)
+            add(element);
+        return;
+    }
+    if (image.form->lvgl && !p.palette.empty()) {
+        newBand();
+        for (std::uint32_t byte : LvglPaletteBytes(p.palette))
+            add(byte);
+    }
+    // A format of two planes is encoded twice, the same values each time.
+    for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
+        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
+        std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
+        std::vector<std::uint32_t> elements(storage.BandElements(plane));
+        for (unsigned band = 0; band < storage.Bands(); ++band) {
+            const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
+            for (unsigned r = 0; r < rows; ++r)
+                encoder.NextRow(values.data() + std::size_t{r} * width);
+            if (part.kind == ArrayPart::Kind::Plane)
+                for (std::uint32_t& value : values)
+                    value = value >> part.plane & 1u;
+            storage.PackBand(values.data(), rows, elements.data(), plane);
+            newBand();
+            for (std::uint32_t element : elements)
+                add(element);
+        }
+    }
+}
+
+// An LVGL picture's map as LVGL 9 reads it compressed: the compressed header, then the bytes
+// compressed by the method --compress names; RLE in blocks of a pixel's bytes (2 for
+// RGB565A8, whose planes LVGL decompresses as one).
+std::string CompressedMap(const PictureValues& v, const CodeOptions& given,
+                          const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
+                          const PictureArray& array) {
+    std::string bytes;
+    bytes.reserve(array.elements * array.elementBits / 8);
+    EachElement(
+        v, given, image, p, part, [] {},
+        [&](std::uint32_t e) { AppendLittleEndian(e, array.elementBits, bytes); });
+    const PixelFormat& f = *v.code.format;
+    const unsigned blockBytes = f.alphaPlane             ? (f.storage - f.alpha) / 8
+                                : PixelStorage::Packs(f) ? 1
+                                                         : f.storage / 8;
+    return LvglCompressedData(image.compress, bytes, blockBytes);
+}
+
+// One picture's array as text or bytes: its elements, or the compressed map given.
+void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
+                const ImageText& text, const LoadedPicture& p, const ArrayPart& part,
+                const PictureArray& array, const std::string* compressed, Chunks& out) {
     const bool binary = !image.form->language;
     const unsigned bits = text.WrittenBits(array);
     ElementLines lines(bits);
@@ -189,41 +247,20 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
             lines.Add(element, out.Text());
     };
     out.Text() += text.ArrayBegin(array);
-    if (part.kind == ArrayPart::Kind::Palette) {
-        std::vector<std::uint32_t> values, elements(storage.BandElements());
-        for (const Rgb888& c : p.palette)
-            values.push_back(EncodePixel(*given.format, given.pixel, c));
-        storage.PackBand(values.data(), 1, elements.data());
+    if (compressed) {
         lines.NewBand();
-        for (std::uint32_t element : elements)
-            add(element);
-    } else {
-        if (image.form->lvgl && !p.palette.empty()) {
-            lines.NewBand();
-            for (std::uint32_t byte : LvglPaletteBytes(p.palette))
-                add(byte);
+        for (char byte : *compressed) {
+            add(static_cast<unsigned char>(byte));
+            out.Maybe();
         }
-        // A format of two planes is encoded twice, the same values each time.
-        for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
-            PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
-            std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
-            std::vector<std::uint32_t> elements(storage.BandElements(plane));
-            for (unsigned band = 0; band < storage.Bands(); ++band) {
-                const unsigned rows =
-                    std::min(storage.BandRows(), height - band * storage.BandRows());
-                for (unsigned r = 0; r < rows; ++r)
-                    encoder.NextRow(values.data() + std::size_t{r} * width);
-                if (part.kind == ArrayPart::Kind::Plane)
-                    for (std::uint32_t& value : values)
-                        value = value >> part.plane & 1u;
-                storage.PackBand(values.data(), rows, elements.data(), plane);
+    } else
+        EachElement(
+            v, given, image, p, part,
+            [&] {
                 lines.NewBand();
-                for (std::uint32_t element : elements)
-                    add(element);
                 out.Maybe();
-            }
-        }
-    }
+            },
+            add);
     if (!binary)
         lines.Finish(out.Text());
     out.Text() += text.ArrayEnd(array);
@@ -323,6 +360,8 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
     if (header.check && output.empty())
         return "--check needs -o FILE, the file to compare";
+    if (image.compress != LvglCompression::None && !image.form->lvgl)
+        return "--compress writes LVGL's compressed layout: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && !image.form->lvgl)
         return "--stride pads the rows of an LVGL image: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && image.layout == PixelLayout::Pages)
@@ -356,6 +395,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::vector<std::vector<ArrayPart>> parts;
     std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
+    std::vector<std::string> compressed; // with --compress: each picture's map, compressed
     for (LoadedPicture& p : loaded) {
         p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
         values.push_back(ValuesOf(code, image, p));
@@ -384,6 +424,15 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
                 StorageOf(values.back(), code, image, p, part).Describe(part.name, type));
             l.lvglFormat = a.lvglFormat;
             arrays.back().push_back(a);
+            if (image.compress != LvglCompression::None) {
+                compressed.push_back(CompressedMap(values.back(), code, image, p, part, a));
+                l.rawBytes = a.elements * a.elementBits / 8;
+                l.compressedBytes = compressed.back().size();
+                PictureArray& packed = arrays.back().back();
+                packed.elementBits = 8;
+                packed.elements = compressed.back().size();
+                packed.lvglFlags = kLvglImageCompressed;
+            }
         }
         legend.push_back(l);
     }
@@ -400,7 +449,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
                     if ((i > 0 || k > 0) && image.form->language)
                         out.Text() += "\n";
                     WriteArray(values[i], code, image, text, loaded[i], parts[i][k], arrays[i][k],
-                               out);
+                               compressed.empty() ? nullptr : &compressed[i], out);
                 }
             out.Text() += text.End();
             out.Flush();

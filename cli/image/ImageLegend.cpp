@@ -114,6 +114,29 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     for (const LegendPicture& p : pictures)
         if (!oneLvglFormat)
             lines.push_back("LVGL colour format of " + p.name + ": " + p.lvglFormat + ".");
+    if (image.compress != LvglCompression::None) {
+        for (const auto& w : kLvglCompressionWords)
+            if (w.method == image.compress)
+                lines.push_back(
+                    "Compressed (--compress " + std::string(w.word) +
+                    "): the map is LVGL's compressed layout, 12 bytes (method " +
+                    std::to_string(w.number) +
+                    ", size compressed, size raw, 32 bits each, little-endian) before the data, " +
+                    (image.compress == LvglCompression::Rle
+                         ? "LVGL's RLE in blocks of a pixel's bytes (2 for RGB565A8)"
+                         : "an LZ4 block") +
+                    "; the flags say LV_IMAGE_FLAGS_COMPRESSED.");
+        for (const LegendPicture& p : pictures)
+            lines.push_back(p.name + ": " + std::to_string(p.rawBytes) + " bytes raw, " +
+                            std::to_string(p.compressedBytes) + " compressed with its header (" +
+                            std::to_string((p.compressedBytes * 100 + p.rawBytes / 2) /
+                                           (p.rawBytes ? p.rawBytes : 1)) +
+                            "%).");
+        lines.push_back("LVGL decodes compressed images only with LV_BIN_DECODER_RAM_LOAD "
+                        "enabled in lv_conf.h (off by default: without it they do not show), "
+                        "and LV_USE_RLE or LV_USE_LZ4_INTERNAL for the method; the picture is "
+                        "decompressed into RAM when drawn.");
+    }
     if (indexed && image.form->lvgl)
         lines.push_back("LVGL's indexed map: the palette first, 2^bits ARGB8888 entries (bytes "
                         "blue, green, red, alpha 255; the unused ones 0), then the indices.");

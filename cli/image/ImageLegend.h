@@ -16,6 +16,7 @@ struct LegendPicture {
     std::vector<std::string> storage; // PixelStorage::Describe's sentence for each array
     std::size_t colors = 0;           // indexed: the colours of its palette
     std::string lvglFormat;           // LVGL's name of its colour format, for --as lvgl
+    std::uint64_t rawBytes = 0, compressedBytes = 0; // with --compress: its map's sizes
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format

@@ -2,6 +2,7 @@
 
 #include "PixelFormat.h"
 #include "arrays/ImageForms.h"
+#include "arrays/LvglImageFile.h"
 #include "arrays/PixelStorage.h"
 #include "fit/FitOptions.h"
 #include "inks/NearestInk.h"
@@ -36,4 +37,5 @@ struct ImageOptions {
     AlphaSource alphaSource = AlphaSource::Alpha; // --alpha-from, for alpha-only formats
     bool alphaSourceGiven = false;
     unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)
+    LvglCompression compress = LvglCompression::None; // --compress
 };

@@ -163,6 +163,33 @@ TEST_F(CliLvgl, ABinaryImageFileIsTheHeaderThenTheMap) {
     EXPECT_EQ(tooWide.out, "");
 }
 
+// Compressed: the image's flags say so, and its data is lv_image_compressed_t (method, size
+// compressed, size raw) and the data compressed.
+TEST_F(CliLvgl, CompressedInLvglsLayout) {
+    // Alpha 128, 255, 0, 255, 255, 255: three blocks as they are, then 255 three times.
+    const CliResult rle =
+        RunCli({"image", picture, "--as", "lvgl-bin", "--format", "a8", "--compress", "rle"});
+    EXPECT_EQ(rle.status, 0) << rle.err;
+    const std::string imageHeader = Pixels({0x19, 0x0E, 0x08, 0, 3, 0, 2, 0, 3, 0, 0, 0});
+    const std::string compressedHeader = Pixels({1, 0, 0, 0, 6, 0, 0, 0, 6, 0, 0, 0});
+    EXPECT_EQ(rle.out, imageHeader + compressedHeader + Pixels({0x83, 0x80, 0xFF, 0, 0x03, 0xFF}));
+    // Fewer than 13 bytes: one LZ4 sequence of literals alone.
+    const CliResult lz4 =
+        RunCli({"image", picture, "--as", "lvgl", "--format", "a8", "--compress", "lz4"});
+    EXPECT_EQ(lz4.status, 0) << lz4.err;
+    EXPECT_NE(lz4.out.find("SIX_map[19] = {\n"
+                           "    0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, "
+                           "0x00, 0x60, 0x80, 0xFF, 0x00,\n"
+                           "    0xFF, 0xFF, 0xFF,\n"),
+              std::string::npos)
+        << lz4.out;
+    EXPECT_NE(lz4.out.find(".header.flags = LV_IMAGE_FLAGS_COMPRESSED,"), std::string::npos);
+    EXPECT_NE(lz4.out.find("SIX: 6 bytes raw, 19 compressed with its header (317%)."),
+              std::string::npos)
+        << lz4.out;
+    EXPECT_NE(lz4.out.find("LV_BIN_DECODER_RAM_LOAD"), std::string::npos);
+}
+
 TEST_F(CliLvgl, WhatCannotGoTogether) {
     const struct {
         Args args;
@@ -194,6 +221,10 @@ TEST_F(CliLvgl, WhatCannotGoTogether) {
          2,
          "tintora-cli: LVGL 9 takes the leftmost pixel in a byte's top bits: --bit-order lsb "
          "does not go with --as lvgl"},
+        {{"image", "six.png", "--format", "a8", "--compress", "rle"},
+         2,
+         "tintora-cli: --compress writes LVGL's compressed layout: it goes with --as lvgl or "
+         "lvgl-bin"},
         {{"image", "six.png", "--stride", "8"},
          2,
          "tintora-cli: --stride pads the rows of an LVGL image: it goes with --as lvgl or "
