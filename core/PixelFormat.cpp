@@ -103,13 +103,14 @@ bool UnpackPixel(const PixelFormat& f, const PixelOptions& o, std::uint32_t valu
     return (value & ~used) == 0;
 }
 
-Rgb888 ShownColor(const PixelFormat& f, PixelFields fields) {
+Rgb888 ShownColor(const PixelFormat& f, PixelFields fields, Widening widening) {
     if (f.grey != 0) {
         const unsigned level = WidenField(fields.grey, f.grey);
         return {level, level, level};
     }
-    return {WidenField(fields.red, f.red), WidenField(fields.green, f.green),
-            WidenField(fields.blue, f.blue)};
+    return {WidenColorField(fields.red, f.red, widening),
+            WidenColorField(fields.green, f.green, widening),
+            WidenColorField(fields.blue, f.blue, widening)};
 }
 
 std::string DescribeLayout(const PixelFormat& f, bool bgr) {

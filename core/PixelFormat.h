@@ -133,9 +133,35 @@ std::uint32_t EncodePixel(const PixelFormat& format, const PixelOptions& options
 bool UnpackPixel(const PixelFormat& format, const PixelOptions& options, std::uint32_t value,
                  PixelFields& fields);
 
+// How a display widens a field to 8 bits: by repeating its bits (WidenField), or as LVGL 9
+// widens RGB565 on a 24- or 32-bit display, r8 = (r5 * 2106) >> 8, g8 = (g6 * 1037) >> 8, one
+// level lower than bit repetition on 15 of the 32 and 24 of the 64 levels.
+enum class Widening { Repeat, Lvgl };
+
+inline constexpr struct {
+    std::string_view word;
+    Widening widening;
+    std::string_view help; // for --help
+} kWideningWords[] = {
+    {"repeat", Widening::Repeat, "each field's bits repeated from the top down"},
+    {"lvgl", Widening::Lvgl,
+     "5 and 6 bits as LVGL 9 widens RGB565: (r5 * 2106) >> 8, "
+     "(g6 * 1037) >> 8"},
+};
+
+// A colour field at its width as 8 bits, as the widening says.
+constexpr unsigned WidenColorField(unsigned field, unsigned bits, Widening widening) {
+    if (widening == Widening::Lvgl && bits == 5)
+        return (field * 2106u) >> 8;
+    if (widening == Widening::Lvgl && bits == 6)
+        return (field * 1037u) >> 8;
+    return WidenField(field, bits);
+}
+
 // The colour a display shows for the fields; a grey level as equal red, green and blue; black
 // for an alpha-only format, whose alpha is what it shows.
-Rgb888 ShownColor(const PixelFormat& format, PixelFields fields);
+Rgb888 ShownColor(const PixelFormat& format, PixelFields fields,
+                  Widening widening = Widening::Repeat);
 
 // Where the fields sit, in words: "bits 15-11 red, 10-5 green, 4-0 blue".
 std::string DescribeLayout(const PixelFormat& format, bool bgr);

@@ -7,8 +7,9 @@
 // How colours become codes and how the codes are written: what every command takes.
 struct CodeOptions {
     const PixelFormat* format = &DefaultPixelFormat();
-    PixelOptions pixel;   // rule and layout
-    bool decimal = false; // codes in decimal instead of hex
+    PixelOptions pixel;                   // rule and layout
+    bool decimal = false;                 // codes in decimal instead of hex
+    Widening widening = Widening::Repeat; // --widen: how the colour shown is made of a value
 };
 
 // What the format cannot take of the layout ("--swap exchanges the two bytes of a 16-bit

@@ -179,6 +179,11 @@ bool SetStride(const std::string& value, CommandLine& line, std::string& error) 
     return error.empty();
 }
 
+bool SetWiden(const std::string& value, CommandLine& line, std::string&) {
+    line.code.widening = RowOf(kWideningWords, value).widening;
+    return true;
+}
+
 bool SetCompress(const std::string& value, CommandLine& line, std::string&) {
     line.image.compress = RowOf(kLvglCompressionWords, value).method;
     return true;
@@ -397,6 +402,10 @@ const Option kOptions[] = {
      "image, --as lvgl or lvgl-bin: rows padded with\nzeros to N bytes (LVGL's stride "
      "alignment)",
      nullptr},
+    {"widen", 0, Value::Required, "HOW", WordsOf<kWideningWords>, true, false, false, SetWiden,
+     "decode, preview: the colour shown of 5- and 6-bit\nfields by bit repetition (repeat, "
+     "default) or as\nLVGL 9 on a 24/32-bit display (lvgl)",
+     nullptr},
     {"compress", 0, Value::Required, "HOW", WordsOf<kLvglCompressionWords>, false, false, false,
      SetCompress,
      "image, --as lvgl or lvgl-bin: the map compressed as\nLVGL 9 decodes it, rle or lz4 (needs "
@@ -520,7 +529,7 @@ const Command kCommands[] = {
      "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B",
      [](const CommandLine& l) { return ColorFormatError(l.code, "code"); },
      [](const CommandLine& l) { return RunCode(l.operands, l.code, l.color, stderr); }},
-    {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr color", false,
+    {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr widen color", false,
      "print the colour a CODE (0xHHHH) shows as, and its fields",
      [](const CommandLine& l) { return ColorFormatError(l.code, "decode"); },
      [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
@@ -538,7 +547,8 @@ const Command kCommands[] = {
          return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale panel match inks alpha-from " FIT_OPTIONS,
+     "format rule swap bgr output dither background scale panel match inks alpha-from "
+     "widen " FIT_OPTIONS,
      true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "

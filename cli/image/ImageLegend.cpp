@@ -68,6 +68,9 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     if (image.panel)
         lines.push_back(what + " for " + std::string(image.panel->name) + " e-paper panels (" +
                         std::string(image.panel->title) + "), made by tintora-cli.");
+    else if (indexed && image.form->lvgl) // LVGL's palette is ARGB8888 whatever --format says
+        lines.push_back(what + " as indices into palettes of ARGB8888 colours (LVGL's I1, I2, I4 "
+                               "and I8), made by tintora-cli.");
     else if (indexed)
         lines.push_back(what + " as indices into palettes of " + std::string(f.name) +
                         " colours, made by tintora-cli.");

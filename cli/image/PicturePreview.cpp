@@ -62,7 +62,7 @@ Picture Shown(const Picture& picture, const CodeOptions& code, const ImageOption
         UnpackPixel(format, code.pixel, value, fields);
         if (format.alpha != 0)
             alpha = WidenField(fields.alpha, format.alpha);
-        return ShownColor(format, fields);
+        return ShownColor(format, fields, code.widening);
     });
 }
 

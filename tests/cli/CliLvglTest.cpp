@@ -190,6 +190,26 @@ TEST_F(CliLvgl, CompressedInLvglsLayout) {
     EXPECT_NE(lz4.out.find("LV_BIN_DECODER_RAM_LOAD"), std::string::npos);
 }
 
+// decode and preview show 5:6:5 values as bit repetition widens them, or as LVGL 9 does on a
+// 24/32-bit display: r5 = 4 is #21 or #20, g6 = 16 is #41 or #40.
+TEST_F(CliLvgl, WideningAsLvglShowsIt) {
+    const CliResult repeat = RunCli({"decode", "0x2000", "0x0200"});
+    EXPECT_EQ(repeat.out, "#210000 r5=4 g6=0 b5=0" + kNl + "#004100 r5=0 g6=16 b5=0" + kNl);
+    const CliResult lvgl = RunCli({"decode", "--widen", "lvgl", "0x2000", "0x0200"});
+    EXPECT_EQ(lvgl.status, 0) << lvgl.err;
+    EXPECT_EQ(lvgl.out, "#200000 r5=4 g6=0 b5=0" + kNl + "#004000 r5=0 g6=16 b5=0" + kNl);
+    const CliResult planes =
+        RunCli({"decode", "--widen", "lvgl", "--format", "rgb565a8", "0x80FFFF"});
+    EXPECT_EQ(planes.out, "#FFFFFF a8=128 r5=31 g6=63 b5=31" + kNl);
+    // #214100 is r5 = 4, g6 = 16: the preview's right half shows it as LVGL does.
+    const std::string dim = dir.File("dim.png");
+    WriteBytes(dim, RgbaPng(1, 1, Pixels({0x21, 0x41, 0, 255})));
+    const std::string shown = dir.File("shown.png"), lvglShown = dir.File("lvgl.png");
+    EXPECT_EQ(RunCli({"preview", dim, "-o", shown}).status, 0);
+    EXPECT_EQ(RunCli({"preview", dim, "--widen", "lvgl", "-o", lvglShown}).status, 0);
+    EXPECT_NE(ReadBytes(shown), ReadBytes(lvglShown));
+}
+
 TEST_F(CliLvgl, WhatCannotGoTogether) {
     const struct {
         Args args;

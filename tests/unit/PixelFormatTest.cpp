@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -167,6 +168,36 @@ TEST(PixelFormat, WhatADisplayShowsEncodesBackToTheCode) {
                         << f.name << " rule " << int(rule) << " code " << v;
                 }
             }
+}
+
+// LVGL 9's widening of RGB565 on a 24/32-bit display, (r5 * 2106) >> 8 and (g6 * 1037) >> 8,
+// against bit repetition: the same at 0 and the top, one level lower on 15 of the 32 and 24 of
+// the 64 levels, never otherwise; other widths repeat their bits.
+TEST(PixelFormat, LvglWideningIsOneLevelUnderBitRepetitionOnSomeLevels) {
+    for (const auto& [bits, multiplier, lower] : {std::tuple{5u, 2106u, 15u}, {6u, 1037u, 24u}}) {
+        unsigned below = 0;
+        for (unsigned field = 0; field < (1u << bits); ++field) {
+            const unsigned lvgl = WidenColorField(field, bits, Widening::Lvgl);
+            const unsigned repeated = WidenColorField(field, bits, Widening::Repeat);
+            EXPECT_EQ(lvgl, field * multiplier >> 8);
+            EXPECT_EQ(repeated, WidenField(field, bits));
+            EXPECT_TRUE(lvgl == repeated || lvgl + 1 == repeated) << bits << " bits, " << field;
+            below += lvgl != repeated;
+        }
+        EXPECT_EQ(below, lower) << bits << " bits";
+        EXPECT_EQ(WidenColorField((1u << bits) - 1, bits, Widening::Lvgl), 255u);
+    }
+    for (unsigned bits : {1u, 2u, 3u, 4u, 8u})
+        for (unsigned field = 0; field < (1u << bits); ++field)
+            EXPECT_EQ(WidenColorField(field, bits, Widening::Lvgl), WidenField(field, bits));
+    const PixelFormat& rgb565 = *FindPixelFormat("rgb565");
+    PixelFields fields;
+    fields.red = 4;
+    fields.green = 16;
+    EXPECT_EQ(ShownColor(rgb565, fields, Widening::Lvgl).r, 32u);
+    EXPECT_EQ(ShownColor(rgb565, fields).r, 33u);
+    EXPECT_EQ(ShownColor(rgb565, fields, Widening::Lvgl).g, 64u);
+    EXPECT_EQ(ShownColor(rgb565, fields).g, 65u);
 }
 
 // Widening repeats a field's bits from the top down: 101 becomes 10110110.
