@@ -9,13 +9,6 @@
 
 namespace {
 
-bool HasLowerCase(const std::string& name) {
-    for (char c : name)
-        if (c >= 'a' && c <= 'z')
-            return true;
-    return false;
-}
-
 // Outside AVR there is no flash attribute to give: PROGMEM then stands for nothing.
 const char kProgmemBlock[] = "#if defined(__AVR__)\n"
                              "#include <avr/pgmspace.h>\n"
@@ -117,9 +110,7 @@ std::string ImageText::ArrayBegin(const PictureArray& a) const {
                    : std::string();
     const unsigned bits = WrittenBits(a);
     const std::uint64_t count = a.elements * (a.elementBits / bits);
-    const std::string allow = HasLowerCase(a.name) && !m_form.language->lowerCaseNote.empty()
-                                  ? std::string(m_form.language->lowerCaseNote) + "\n"
-                                  : "";
+    const std::string allow = LowerCaseLine(*m_form.language, a.name);
     return Filled(m_form.arrayOpen, {{"name", a.name},
                                      {"width", std::to_string(a.width)},
                                      {"height", std::to_string(a.height)},

@@ -9,6 +9,7 @@ struct CodeOptions {
     const PixelFormat* format = &DefaultPixelFormat();
     PixelOptions pixel;                   // rule and layout
     bool decimal = false;                 // codes in decimal instead of hex
+    bool formatGiven = false;             // --format or --rule, which a panel's codes do not take
     Widening widening = Widening::Repeat; // --widen: how the colour shown is made of a value
 };
 

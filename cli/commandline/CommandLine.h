@@ -4,6 +4,8 @@
 #include "color/TerminalSwatch.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
+#include "support/OutputOptions.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +19,10 @@ struct CommandLine {
     const Command* command = nullptr; // the row of the command asked for
     CodeOptions code;
     ColorWhen color = ColorWhen::Auto; // swatches before code's and decode's lines
+    InkOptions inks;                   // header, image, preview
+    OutputOptions output;              // -o, --eol, --check, --guard
     HeaderOptions header;
     ImageOptions image;                // image, and preview of a picture
-    std::string output;                // -o FILE; empty: standard output
     std::vector<std::string> operands; // colours, codes, the palette
 };
 

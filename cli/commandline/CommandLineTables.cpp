@@ -6,8 +6,6 @@
 #include "fit/FitGeometry.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
-#include "image/PictureForFormat.h"
-#include "image/PicturePreview.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
@@ -71,20 +69,20 @@ constexpr unsigned kMaxScale = 64; // preview: a 16 x 16 icon as 1024 x 1024
 
 bool SetRule(const std::string& value, CommandLine& line, std::string&) {
     line.code.pixel.rule = RowOf(kScaleRuleWords, value).rule;
-    line.image.formatGiven = line.header.formatGiven = true;
+    line.code.formatGiven = true;
     return true;
 }
 
 bool SetFormat(const std::string& value, CommandLine& line, std::string&) {
     line.code.format = &RowOf(kPixelFormats, value);
-    line.image.formatGiven = line.header.formatGiven = true;
+    line.code.formatGiven = true;
     return true;
 }
 
 bool SetOutput(const std::string& value, CommandLine& line, std::string& error) {
     if (value.empty() || value == "-")
         error = "--output needs a file name (without -o the output is standard output)";
-    line.output = value;
+    line.output.path = value;
     return error.empty();
 }
 
@@ -105,8 +103,8 @@ bool SetPrefix(const std::string& value, CommandLine& line, std::string& error) 
 }
 
 bool SetGuard(const std::string& value, CommandLine& line, std::string&) {
-    line.header.guard = true;
-    line.header.guardName = value;
+    line.output.guard = true;
+    line.output.guardName = value;
     return true;
 }
 
@@ -116,7 +114,7 @@ bool SetComment(const std::string& value, CommandLine& line, std::string&) {
 }
 
 bool SetEol(const std::string& value, CommandLine& line, std::string&) {
-    line.header.crlf = line.image.crlf = value == "crlf";
+    line.output.eol = value == "crlf" ? LineEnds::Crlf : LineEnds::Lf;
     return true;
 }
 
@@ -196,19 +194,19 @@ bool SetAlphaFrom(const std::string& value, CommandLine& line, std::string&) {
 }
 
 bool SetPanel(const std::string& value, CommandLine& line, std::string&) {
-    line.image.panel = line.header.panel = &RowOf(PanelProfiles(), value);
+    line.inks.panel = &RowOf(PanelProfiles(), value);
     return true;
 }
 
 bool SetMatch(const std::string& value, CommandLine& line, std::string&) {
-    line.image.match = line.header.match = RowOf(kInkMatchWords, value).match;
-    line.image.matchGiven = line.header.matchGiven = true;
+    line.inks.match = RowOf(kInkMatchWords, value).match;
+    line.inks.matchGiven = true;
     return true;
 }
 
 bool SetInks(const std::string& value, CommandLine& line, std::string&) {
-    line.image.measuredInks = line.header.measuredInks = RowOf(kInkColorWords, value).measured;
-    line.image.inksGiven = line.header.inksGiven = true;
+    line.inks.measured = RowOf(kInkColorWords, value).measured;
+    line.inks.inksGiven = true;
     return true;
 }
 
@@ -365,7 +363,7 @@ const Option kOptions[] = {
      "repair is\na warning",
      nullptr},
     {"check", 0, Value::None, nullptr, nullptr, false, false, false,
-     [](const std::string&, CommandLine& line, std::string&) { return line.header.check = true; },
+     [](const std::string&, CommandLine& line, std::string&) { return line.output.check = true; },
      "header, image: write nothing; exit 0 when FILE\nholds what would be written, else 1 and why",
      nullptr},
     {"as", 0, Value::Required, "FORM", WordsOf<ImageForms>, false, false, false, SetImageForm,
@@ -495,30 +493,6 @@ const Option kOptions[] = {
      "the version", nullptr},
 };
 
-// preview: a picture as a PNG, a palette as the SVG sheet, which takes no picture's options.
-int RunPreviewOf(const CommandLine& l) {
-    const std::string& input = l.operands[0];
-    if (IsPictureFile(input))
-        return RunPicturePreview(input, l.output, l.code, l.image, stderr);
-    const FitOptions& fit = l.image.fit;
-    if (l.image.scale != 1 || l.image.dither != Dither::None || l.image.background ||
-        !fit.orientation || fit.crop || fit.rotate != 0 || fit.flip != Flip::None || fit.resize ||
-        fit.Tone()) {
-        Report(stderr, ProgramMessage("--scale, --dither, --background and the steps that fit a "
-                                      "picture go with a picture, "
-                                      "and " +
-                                      PrintableText(input) + " is none"));
-        return 2;
-    }
-    const std::string format = ColorFormatError(l.code, "preview of a palette");
-    if (!format.empty()) {
-        Report(stderr, ProgramMessage(format));
-        return 2;
-    }
-    return RunPreview(input, l.output, l.code, {l.image.panel, l.image.match, l.image.measuredInks},
-                      stderr);
-}
-
 // The steps that make a picture fit, which image and preview of a picture take alike.
 #define FIT_OPTIONS                                                                                \
     "orientation crop rotate flip resize fit gravity pad upscale filter gamma "                    \
@@ -541,10 +515,10 @@ const Command kCommands[] = {
      "{palette forms}",
      [](const CommandLine& l) {
          const std::string format = ColorFormatError(l.code, "header");
-         return format.empty() ? HeaderOptionsError(l.header, l.code, l.output) : format;
+         return format.empty() ? HeaderOptionsError(l.header, l.code, l.inks, l.output) : format;
      },
      [](const CommandLine& l) {
-         return RunHeader(l.operands[0], l.output, l.code, l.header, stderr);
+         return RunHeader(l.operands[0], l.code, l.header, l.inks, l.output, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
      "format rule swap bgr output dither background scale panel match inks alpha-from "
@@ -553,11 +527,10 @@ const Command kCommands[] = {
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
+     [](const CommandLine& l) { return PreviewOptionsError(l.code, l.inks, l.image); },
      [](const CommandLine& l) {
-         const std::string fit = FitOptionsError(l.image.fit);
-         return fit.empty() ? AlphaOnlyError(*l.code.format, l.image) : fit;
-     },
-     RunPreviewOf},
+         return RunPreview(l.operands[0], l.code, l.inks, l.image, l.output, stderr);
+     }},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
      "progmem panel match inks palette colors alpha-from stride compress " FIT_OPTIONS,
@@ -566,11 +539,11 @@ const Command kCommands[] = {
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
      [](const CommandLine& l) {
          const std::string fit = FitOptionsError(l.image.fit);
-         return fit.empty() ? ImageOptionsError(l.operands, l.code, l.header, l.image, l.output)
+         return fit.empty() ? ImageOptionsError(l.operands, l.code, l.inks, l.image, l.output)
                             : fit;
      },
      [](const CommandLine& l) {
-         return RunImage(l.operands, l.output, l.code, l.header, l.image, stderr);
+         return RunImage(l.operands, l.code, l.inks, l.image, l.output, stderr);
      }},
     {"panels", "", Operands::None, false, "color", false,
      "list the e-paper panels that --panel names: each ink's name, nominal and measured "

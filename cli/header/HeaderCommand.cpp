@@ -3,7 +3,9 @@
 #include "color/ColorText.h"
 #include "header/HeaderLegend.h"
 #include "inks/InkLegend.h"
+#include "names/CommentSafe.h"
 #include "names/IdentifierRules.h"
+#include "names/IncludeGuard.h"
 #include "names/MacroNames.h"
 #include "names/SanitizedName.h"
 #include "palette/PaletteCommand.h"
@@ -16,41 +18,31 @@
 
 namespace {
 
-// The inks' colours as --inks chooses them, in the panel's order.
-std::vector<Rgb888> InkColors(const PanelProfile& panel, bool measured) {
-    std::vector<Rgb888> colors;
-    for (unsigned i = 0; i < panel.inkCount; ++i)
-        colors.push_back(InkColor(panel.inks[i], measured));
-    return colors;
-}
-
 // The legend of a header of a panel's ink codes.
-std::vector<std::string> PanelHeaderLegend(const HeaderOptions& header, const std::string& source) {
-    const PanelProfile& panel = *header.panel;
+std::vector<std::string> PanelHeaderLegend(const InkOptions& inks, const std::string& source) {
+    const PanelProfile& panel = *inks.panel;
     std::vector<std::string> lines = {"Ink codes of " + CommentSafe(source) +
                                           "'s colours, made by tintora-cli, for " +
                                           std::string(panel.name) + " e-paper panels:",
                                       std::string(panel.title) + "."};
-    const std::vector<std::string> inks =
-        InkLegend(panel, header.match, header.measuredInks, false);
-    lines.insert(lines.end(), inks.begin(), inks.end());
+    const std::vector<std::string> legend = InkLegend(panel, inks.match, inks.measured, false);
+    lines.insert(lines.end(), legend.begin(), legend.end());
     return lines;
 }
 
 class Header : public PaletteCommand {
 public:
-    Header(const CodeOptions& code, const HeaderOptions& header, const std::string& guard,
-           const std::string& source)
-        : m_code(code), m_panel(header.panel),
+    Header(const CodeOptions& code, const HeaderOptions& header, const InkOptions& inks,
+           const std::string& guard, const std::string& source)
+        : m_code(code), m_panel(inks.panel),
           m_text(*header.style, header.comment, guard, code,
-                 header.panel ? PanelHeaderLegend(header, source)
-                              : HeaderLegend(code, *header.style, source)),
+                 inks.panel ? PanelHeaderLegend(inks, source)
+                            : HeaderLegend(code, *header.style, source)),
           m_names(header.prefix, header.sanitize, header.style->language->name) {
         if (!guard.empty())
             m_names.ReserveGuard(guard);
         if (m_panel)
-            m_inks = std::make_unique<NearestInk>(InkColors(*m_panel, header.measuredInks),
-                                                  header.match);
+            m_inks = std::make_unique<NearestInk>(inks.MatchColors(), inks.match);
     }
 
     bool Streams() const override { return true; }
@@ -98,52 +90,29 @@ private:
 } // namespace
 
 std::string HeaderOptionsError(const HeaderOptions& h, const CodeOptions& code,
-                               const std::string& output) {
+                               const InkOptions& inks, const OutputOptions& output) {
     const HeaderStyle& style = *h.style;
-    const NameProblem guardProblem =
-        h.guardName.empty() ? NameProblem::None : FindNameProblem(h.guardName);
-    if (h.guard && !style.language->includeGuards)
-        return "--guard does not go with --style " + std::string(style.word) + " (" +
-               std::string(style.language->name) + " has no include guards)";
-    if (guardProblem != NameProblem::None)
-        return "--guard " + Quoted(h.guardName) + " " + DescribeNameProblem(guardProblem);
-    if (h.guard && h.guardName.empty() && output.empty())
-        return "--guard needs a NAME (--guard=NAME) when the header goes to standard output";
-    if (h.check && output.empty())
-        return "--check needs -o FILE, the header to compare";
-    if ((h.matchGiven || h.inksGiven) && !h.panel)
-        return std::string(h.matchGiven ? "--match" : "--inks") +
-               " goes with --panel: it picks a panel's ink for each colour";
-    if (h.panel && style.value != HeaderValue::Code)
-        return "--style " + std::string(style.word) + " declares the colour a code shows, " +
+    const std::string chosenBy = "--style " + std::string(style.word);
+    for (const std::string& error : {IncludeGuardError(output, style.language, chosenBy, "header"),
+                                     OutputOptionsError(output, "header"),
+                                     InkOptionsError(inks, code, PaletteMatch::NotTaken)})
+        if (!error.empty())
+            return error;
+    if (inks.panel && style.value != HeaderValue::Code)
+        return chosenBy + " declares the colour a code shows, " +
                "and --panel writes the inks' codes: take a style of codes";
-    if (h.panel && (code.pixel.swap || code.pixel.bgr || h.formatGiven))
-        return "--panel writes the inks' codes: --format, --rule, --swap and --bgr go with a "
-               "format";
     return style.optionsError ? style.optionsError(code) : "";
 }
 
-std::string GuardForPath(const std::string& path) {
-    const std::string guard = SanitizedName(FileNameOf(path));
-    return FindNameProblem(guard) == NameProblem::None ? guard : "HEADER_" + guard;
-}
-
-std::string GuardName(const HeaderOptions& header, const std::string& output) {
-    if (!header.guard)
-        return {};
-    return header.guardName.empty() ? GuardForPath(output) : header.guardName;
-}
-
-int RunHeader(const std::string& palette, const std::string& output, const CodeOptions& code,
-              const HeaderOptions& header, std::FILE* err) {
-    const std::string guard = GuardName(header, output);
+int RunHeader(const std::string& palette, const CodeOptions& code, const HeaderOptions& header,
+              const InkOptions& inks, const OutputOptions& output, std::FILE* err) {
+    const std::string guard = GuardName(output);
     // A panel's codes are written as the values of a grey format of their width.
     CodeOptions codes = code;
-    if (header.panel) {
-        codes.format = &CodeFormat(header.panel->bitsPerPixel);
+    if (inks.panel) {
+        codes.format = &CodeFormat(inks.panel->bitsPerPixel);
         codes.pixel = PixelOptions();
     }
-    Header command(codes, header, guard, FileNameOf(palette));
-    return RunPaletteCommand(palette, {output, header.crlf, header.check}, codes.format->alpha != 0,
-                             command, err);
+    Header command(codes, header, inks, guard, FileNameOf(palette));
+    return RunPaletteCommand(palette, output.Target(true), codes.format->alpha != 0, command, err);
 }

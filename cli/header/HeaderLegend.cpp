@@ -1,15 +1,7 @@
 #include "header/HeaderLegend.h"
 
 #include "color/PixelLegend.h"
-#include "support/PrintableText.h"
-
-std::string CommentSafe(const std::string& text) {
-    std::string safe = PrintableText(text, 200);
-    for (std::size_t i = 0; i + 1 < safe.size(); ++i)
-        if ((safe[i] == '*' && safe[i + 1] == '/') || (safe[i] == '/' && safe[i + 1] == '*'))
-            safe.insert(i + 1, 1, ' ');
-    return safe;
-}
+#include "names/CommentSafe.h"
 
 std::vector<std::string> HeaderLegend(const CodeOptions& o, const HeaderStyle& style,
                                       const std::string& source) {

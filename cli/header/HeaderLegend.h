@@ -13,7 +13,3 @@
 // name, put in safely.
 std::vector<std::string> HeaderLegend(const CodeOptions& code, const HeaderStyle& style,
                                       const std::string& source);
-
-// Text from outside made safe inside a C or Rust comment: no control bytes, nothing that
-// opens or ends a comment.
-std::string CommentSafe(const std::string& text);

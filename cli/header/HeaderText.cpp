@@ -13,13 +13,6 @@ std::string Comment(const Language& language, CommentForm form, Rgb888 c) {
     return std::string(language.commentOpen) + text + std::string(language.commentClose);
 }
 
-bool HasLowerCase(const std::string& name) {
-    for (char c : name)
-        if (c >= 'a' && c <= 'z')
-            return true;
-    return false;
-}
-
 // The pattern with {name}, {type} and {value} put in.
 std::string Filled(std::string_view pattern, const std::string& name, std::string_view type,
                    const std::string& value) {
@@ -69,8 +62,7 @@ std::string HeaderText::Entry(const std::string& name, std::uint32_t code, Rgb88
     if (!m_opened && !m_style.open.empty())
         line = std::string(m_style.open) + "\n";
     m_opened = true;
-    if (!language.lowerCaseNote.empty() && HasLowerCase(name))
-        line += std::string(language.lowerCaseNote) + "\n";
+    line += LowerCaseLine(language, name);
     if (m_style.windowProgramsLine && m_code.format->storage == 16 && !m_code.decimal) {
         // The window program's own line, so the default can never drift from its Save.
         const CString saved = FormatHeaderLine(CString(name.data(), static_cast<int>(name.size())),

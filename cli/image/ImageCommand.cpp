@@ -14,6 +14,7 @@
 #include "mapping/PaletteChoice.h"
 #include "mapping/PictureEncoder.h"
 #include "names/IdentifierRules.h"
+#include "names/IncludeGuard.h"
 #include "support/CommandOutput.h"
 #include "support/InputFile.h"
 #include "support/Messages.h"
@@ -49,11 +50,12 @@ bool Indexed(const ImageOptions& image) {
 // A two-plane panel's picture is two arrays, as its driver takes them: the black/white plane
 // (the code's bit 1), then the colour plane (bit 0), named after the colour's ink. An indexed
 // picture is its palette in the format, then its indices; LVGL's map holds both.
-std::vector<ArrayPart> PartsOf(const std::string& name, const ImageOptions& image) {
+std::vector<ArrayPart> PartsOf(const std::string& name, const InkOptions& inks,
+                               const ImageOptions& image) {
     using Kind = ArrayPart::Kind;
-    if (image.panel && image.panel->packing == InkPacking::Planes)
+    if (inks.panel && inks.panel->packing == InkPacking::Planes)
         return {{name + "_BW", Kind::Plane, 1},
-                {ColorPlaneName(*image.panel, name), Kind::Plane, 0}};
+                {ColorPlaneName(*inks.panel, name), Kind::Plane, 0}};
     if (Indexed(image) && !image.form->lvgl)
         return {{name + "_PALETTE", Kind::Palette, 0}, {name, Kind::Values, 0}};
     return {{name, Kind::Values, 0}};
@@ -67,8 +69,7 @@ struct PictureValues {
     std::unique_ptr<ShownColors> shown;
 };
 
-PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
-                       const LoadedPicture& p) {
+PictureValues ValuesOf(const CodeOptions& given, const InkOptions& inks, const LoadedPicture& p) {
     PictureValues v{given, nullptr};
     if (!p.palette.empty()) {
         v.code.format = &CodeFormat(IndexBits(p.palette.size()));
@@ -76,19 +77,18 @@ PictureValues ValuesOf(const CodeOptions& given, const ImageOptions& image,
         std::vector<std::uint32_t> indices(p.palette.size());
         for (std::size_t i = 0; i < indices.size(); ++i)
             indices[i] = static_cast<std::uint32_t>(i);
-        v.shown = std::make_unique<InkColors>(p.palette, indices, image.match);
-    } else if (image.panel) {
-        v.code.format = &CodeFormat(image.panel->bitsPerPixel);
+        v.shown = std::make_unique<InkColors>(p.palette, indices, inks.match);
+    } else if (inks.panel) {
+        v.code.format = &CodeFormat(inks.panel->bitsPerPixel);
         v.code.pixel = PixelOptions();
-        v.shown =
-            std::make_unique<InkColors>(PanelInks(*image.panel, image.measuredInks, image.match));
+        v.shown = std::make_unique<InkColors>(PanelInks(inks));
     } else
         v.shown = std::make_unique<FormatLevels>(*given.format);
     return v;
 }
 
-PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
-                       const LoadedPicture& p, const ArrayPart& part) {
+PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                       const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part) {
     switch (part.kind) {
     case ArrayPart::Kind::Palette:
         return PixelStorage(*given.format, BitOrder::Msb, PixelLayout::Rows,
@@ -99,7 +99,7 @@ PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const I
     case ArrayPart::Kind::Values:
         break;
     }
-    const bool lowFirst = image.panel && image.panel->packing == InkPacking::PackedLowFirst;
+    const bool lowFirst = inks.panel && inks.panel->packing == InkPacking::PackedLowFirst;
     return PixelStorage(*v.code.format, lowFirst ? BitOrder::Lsb : image.bitOrder, image.layout,
                         p.picture.width, p.picture.height, image.stride);
 }
@@ -119,14 +119,14 @@ std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) 
 
 // Reads, names and checks every picture before anything is written; false after the message.
 bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& format,
-                  const ImageOptions& image, const ImageText& text,
+                  const InkOptions& inks, const ImageOptions& image, const ImageText& text,
                   std::vector<LoadedPicture>& loaded, std::FILE* err) {
     std::map<std::string, std::string> owners; // every name brought in -> its picture's path
     for (const std::string& path : pictures) {
         LoadedPicture p;
         p.path = path;
         p.name = image.name.empty() ? PictureName(path, NamingLanguage(*image.form)) : image.name;
-        for (const ArrayPart& part : PartsOf(p.name, image))
+        for (const ArrayPart& part : PartsOf(p.name, inks, image))
             for (const std::string& name : text.NamesOf(part.name)) {
                 const auto [owner, added] = owners.emplace(name, path);
                 if (!added) {
@@ -137,7 +137,7 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                     return false;
                 }
             }
-        if (!ReadPictureFor(path, format, image, p.picture, p.facts, err))
+        if (!ReadPictureFor(path, format, inks, image, p.picture, p.facts, err))
             return false;
         loaded.push_back(std::move(p));
     }
@@ -173,10 +173,11 @@ void AppendLittleEndian(std::uint32_t element, unsigned bits, std::string& out) 
 // One picture's array as elements, band by band: its values (or one bit plane of them) as the
 // storage packs them, or its palette; newBand() before each band, add(element) for each.
 template <typename NewBand, typename Add>
-void EachElement(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
-                 const LoadedPicture& p, const ArrayPart& part, NewBand newBand, Add add) {
+void EachElement(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                 const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
+                 NewBand newBand, Add add) {
     const unsigned width = p.picture.width, height = p.picture.height;
-    const PixelStorage storage = StorageOf(v, given, image, p, part);
+    const PixelStorage storage = StorageOf(v, given, inks, image, p, part);
     if (part.kind == ArrayPart::Kind::Palette) {
         std::vector<std::uint32_t> values, elements(storage.BandElements());
         for (const Rgb888& c : p.palette)
@@ -215,13 +216,13 @@ void EachElement(const PictureValues& v, const CodeOptions& given, const ImageOp
 // An LVGL picture's map as LVGL 9 reads it compressed: the compressed header, then the bytes
 // compressed by the method --compress names; RLE in blocks of a pixel's bytes (2 for
 // RGB565A8, whose planes LVGL decompresses as one).
-std::string CompressedMap(const PictureValues& v, const CodeOptions& given,
+std::string CompressedMap(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
                           const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
                           const PictureArray& array) {
     std::string bytes;
     bytes.reserve(array.elements * array.elementBits / 8);
     EachElement(
-        v, given, image, p, part, [] {},
+        v, given, inks, image, p, part, [] {},
         [&](std::uint32_t e) { AppendLittleEndian(e, array.elementBits, bytes); });
     const PixelFormat& f = *v.code.format;
     const unsigned blockBytes = f.alphaPlane             ? (f.storage - f.alpha) / 8
@@ -231,9 +232,10 @@ std::string CompressedMap(const PictureValues& v, const CodeOptions& given,
 }
 
 // One picture's array as text or bytes: its elements, or the compressed map given.
-void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
-                const ImageText& text, const LoadedPicture& p, const ArrayPart& part,
-                const PictureArray& array, const std::string* compressed, Chunks& out) {
+void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                const ImageOptions& image, const ImageText& text, const LoadedPicture& p,
+                const ArrayPart& part, const PictureArray& array, const std::string* compressed,
+                Chunks& out) {
     const bool binary = !image.form->language;
     const unsigned bits = text.WrittenBits(array);
     ElementLines lines(bits);
@@ -255,7 +257,7 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
         }
     } else
         EachElement(
-            v, given, image, p, part,
+            v, given, inks, image, p, part,
             [&] {
                 lines.NewBand();
                 out.Maybe();
@@ -266,9 +268,10 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const ImageOpt
     out.Text() += text.ArrayEnd(array);
 }
 
-PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const ImageOptions& image,
-                     const LoadedPicture& p, const ArrayPart& part, const std::string& lvglFormat) {
-    const PixelStorage storage = StorageOf(v, given, image, p, part);
+PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                     const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
+                     const std::string& lvglFormat) {
+    const PixelStorage storage = StorageOf(v, given, inks, image, p, part);
     PictureArray a;
     a.name = part.name;
     a.width = part.kind == ArrayPart::Kind::Palette ? static_cast<unsigned>(p.palette.size())
@@ -288,11 +291,11 @@ PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const Ima
 } // namespace
 
 std::string ImageOptionsError(const std::vector<std::string>& pictures, const CodeOptions& code,
-                              const HeaderOptions& header, const ImageOptions& image,
-                              const std::string& output) {
+                              const InkOptions& inks, const ImageOptions& image,
+                              const OutputOptions& output) {
     const PixelFormat& f = *code.format;
     const std::string name(f.name);
-    const std::string alphaOnly = AlphaOnlyError(f, image);
+    const std::string alphaOnly = AlphaOnlyError(f, inks, image);
     if (!alphaOnly.empty())
         return alphaOnly;
     if (!image.name.empty() && pictures.size() > 1)
@@ -303,28 +306,24 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (problem != NameProblem::None)
             return "--name " + Quoted(image.name) + " " + DescribeNameProblem(problem);
     }
-    if (image.panel) {
-        const std::string panel = "--panel " + std::string(image.panel->name);
+    const std::string inkError =
+        InkOptionsError(inks, code, Indexed(image) ? PaletteMatch::Given : PaletteMatch::NotGiven);
+    if (!inkError.empty())
+        return inkError;
+    if (inks.panel) {
+        const std::string panel = "--panel " + std::string(inks.panel->name);
         if (image.form->lvgl)
             return panel + " writes the driver's codes, which LVGL 9 cannot draw (its I1, I2 " +
                    "and I4 take a palette of colours): take --as c, cpp, rust or bin";
-        if (code.pixel.swap || code.pixel.bgr || image.formatGiven)
-            return panel + " writes the driver's codes: --format, --rule, --swap and --bgr go "
-                           "with a format";
         if (image.layout == PixelLayout::Pages || image.bitOrder == BitOrder::Lsb)
             return panel + " packs the codes as the driver takes them (rows, the leftmost " +
                    "pixel in the top bits): --layout and --bit-order do not go with it";
     }
-    if (image.matchGiven && !image.panel && !Indexed(image))
-        return "--match picks the nearest ink or palette colour: it goes with --panel, "
-               "--palette or --colors";
-    if (image.inksGiven && !image.panel)
-        return "--inks picks the colours of a panel's inks: it goes with --panel";
     if (!image.palette.empty() && image.colors != 0)
         return "--palette and --colors do not go together: the palette's colours, or N chosen";
     if (Indexed(image)) {
         const std::string from = image.palette.empty() ? "--colors" : "--palette";
-        if (image.panel)
+        if (inks.panel)
             return from + " and --panel do not go together: a panel's inks are its palette";
         if (image.layout == PixelLayout::Pages)
             return from + " writes indices row after row: --layout pages goes with grey1";
@@ -333,7 +332,7 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                    "not go with --as lvgl";
     }
     if (image.form->lvgl && image.bitOrder == BitOrder::Lsb && PixelStorage::Packs(f) &&
-        !image.panel && !Indexed(image))
+        !inks.panel && !Indexed(image))
         return "LVGL 9 takes the leftmost pixel in a byte's top bits: --bit-order lsb does not "
                "go with --as " +
                std::string(image.form->word);
@@ -351,22 +350,17 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
     if (!image.form->language && pictures.size() > 1)
         return as + " writes one picture's bytes; " + std::to_string(pictures.size()) +
                " are given";
-    if (!image.form->language && header.guard)
-        return "--guard does not go with " + as;
-    if (image.form->language && !image.form->language->includeGuards && header.guard)
-        return "--guard does not go with " + as + " (" + std::string(image.form->language->name) +
-               " has no include guards)";
-    if (header.guard && header.guardName.empty() && output.empty())
-        return "--guard needs a NAME (--guard=NAME) when the output goes to standard output";
-    if (header.check && output.empty())
-        return "--check needs -o FILE, the file to compare";
+    for (const std::string& error : {IncludeGuardError(output, image.form->language, as, "output"),
+                                     OutputOptionsError(output, "output")})
+        if (!error.empty())
+            return error;
     if (image.compress != LvglCompression::None && !image.form->lvgl)
         return "--compress writes LVGL's compressed layout: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && !image.form->lvgl)
         return "--stride pads the rows of an LVGL image: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && image.layout == PixelLayout::Pages)
         return "--stride pads rows, and --layout pages writes columns";
-    if (image.form->lvgl && !image.panel && !Indexed(image)) {
+    if (image.form->lvgl && !inks.panel && !Indexed(image)) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
             return as + " cannot take " + name + (code.pixel.bgr ? " --bgr" : "") +
@@ -375,21 +369,21 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
     return {};
 }
 
-int RunImage(const std::vector<std::string>& pictures, const std::string& output,
-             const CodeOptions& code, const HeaderOptions& header, const ImageOptions& image,
+int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
+             const InkOptions& inks, const ImageOptions& image, const OutputOptions& output,
              std::FILE* err) {
     std::vector<Rgb888> palette;
     if (!image.palette.empty() && !ReadIndexPalette(image.palette, palette, err))
         return 1;
     // What a picture is checked against: a panel's or an index's grey values have no alpha.
-    const PixelFormat& readAs = image.panel || Indexed(image) ? CodeFormat(8) : *code.format;
+    const PixelFormat& readAs = inks.panel || Indexed(image) ? CodeFormat(8) : *code.format;
     std::string lvglFormat, whyNot;
-    if (image.form->lvgl && !image.panel && !Indexed(image))
+    if (image.form->lvgl && !inks.panel && !Indexed(image))
         FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);
-    const std::string guard = GuardName(header, output);
+    const std::string guard = GuardName(output);
     const ImageText names(*image.form, image.progmem, guard, {});
     std::vector<LoadedPicture> loaded;
-    if (!LoadPictures(pictures, readAs, image, names, loaded, err))
+    if (!LoadPictures(pictures, readAs, inks, image, names, loaded, err))
         return 1;
     std::vector<PictureValues> values;
     std::vector<std::vector<ArrayPart>> parts;
@@ -398,7 +392,7 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
     std::vector<std::string> compressed; // with --compress: each picture's map, compressed
     for (LoadedPicture& p : loaded) {
         p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
-        values.push_back(ValuesOf(code, image, p));
+        values.push_back(ValuesOf(code, inks, p));
         const std::string stride = image.stride == 0
                                        ? ""
                                        : PixelStorage::StrideProblem(*values.back().code.format,
@@ -407,11 +401,11 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
             Report(err, PlaceMessage(PrintableText(p.path), stride));
             return 1;
         }
-        parts.push_back(PartsOf(p.name, image));
+        parts.push_back(PartsOf(p.name, inks, image));
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         for (const ArrayPart& part : parts.back()) {
-            const PictureArray a = ArrayOf(values.back(), code, image, p, part, lvglFormat);
+            const PictureArray a = ArrayOf(values.back(), code, inks, image, p, part, lvglFormat);
             if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {
                 Report(err, PlaceMessage(PrintableText(p.path),
                                          "a row of " + std::to_string(a.rowBytes) +
@@ -421,11 +415,11 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
             }
             const std::string type(TypeFor(NamingLanguage(*image.form), a.elementBits));
             l.storage.push_back(
-                StorageOf(values.back(), code, image, p, part).Describe(part.name, type));
+                StorageOf(values.back(), code, inks, image, p, part).Describe(part.name, type));
             l.lvglFormat = a.lvglFormat;
             arrays.back().push_back(a);
             if (image.compress != LvglCompression::None) {
-                compressed.push_back(CompressedMap(values.back(), code, image, p, part, a));
+                compressed.push_back(CompressedMap(values.back(), code, inks, image, p, part, a));
                 l.rawBytes = a.elements * a.elementBits / 8;
                 l.compressedBytes = compressed.back().size();
                 PictureArray& packed = arrays.back().back();
@@ -436,9 +430,9 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
         }
         legend.push_back(l);
     }
-    const ImageText text(*image.form, image.progmem, guard, ImageLegend(code, image, legend));
-    const bool crlf = image.crlf && image.form->language;
-    const OutputTarget target{output, crlf, header.check};
+    const ImageText text(*image.form, image.progmem, guard, ImageLegend(code, inks, image, legend));
+    OutputTarget target = output.Target(false);
+    target.crlf = target.crlf && image.form->language; // bytes alone have no lines
     return WriteOutput(
         target,
         [&](OutputSink& sink) {
@@ -448,8 +442,8 @@ int RunImage(const std::vector<std::string>& pictures, const std::string& output
                 for (std::size_t k = 0; k < parts[i].size(); ++k) {
                     if ((i > 0 || k > 0) && image.form->language)
                         out.Text() += "\n";
-                    WriteArray(values[i], code, image, text, loaded[i], parts[i][k], arrays[i][k],
-                               compressed.empty() ? nullptr : &compressed[i], out);
+                    WriteArray(values[i], code, inks, image, text, loaded[i], parts[i][k],
+                               arrays[i][k], compressed.empty() ? nullptr : &compressed[i], out);
                 }
             out.Text() += text.End();
             out.Flush();

@@ -1,25 +1,23 @@
 #pragma once
 
 #include "color/CodeOptions.h"
-#include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
+#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// image takes of header's options the include guard (--guard) and --check.
-
-// What the options cannot do together, as a usage error; empty when they can. output: -o's
-// FILE, empty for standard output.
+// What the options cannot do together, as a usage error; empty when they can.
 std::string ImageOptionsError(const std::vector<std::string>& pictures, const CodeOptions& code,
-                              const HeaderOptions& header, const ImageOptions& image,
-                              const std::string& output);
+                              const InkOptions& inks, const ImageOptions& image,
+                              const OutputOptions& output);
 
 // Reads every picture, then writes their arrays into one file (or standard output when output
-// is empty). Bad input or a file that cannot be read or written: "FILE: what" on err and
+// has none). Bad input or a file that cannot be read or written: "FILE: what" on err and
 // status 1, and nothing is written (an output file keeps what it held). With --check, writes
 // nothing: 0 when the output file holds exactly what would be written, else 1 and why.
-int RunImage(const std::vector<std::string>& pictures, const std::string& output,
-             const CodeOptions& code, const HeaderOptions& header, const ImageOptions& image,
+int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
+             const InkOptions& inks, const ImageOptions& image, const OutputOptions& output,
              std::FILE* err);

@@ -2,8 +2,8 @@
 
 #include "color/ColorText.h"
 #include "color/PixelLegend.h"
-#include "header/HeaderLegend.h"
 #include "inks/InkLegend.h"
+#include "names/CommentSafe.h"
 #include "support/InputFile.h"
 
 namespace {
@@ -32,7 +32,8 @@ std::string StepsLine(const LegendPicture& p) {
 
 // An indexed picture: where its palette comes from, what its values mean, how a pixel found
 // its index.
-std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions& image,
+std::vector<std::string> IndexLines(const CodeOptions& code, InkMatch match,
+                                    const ImageOptions& image,
                                     const std::vector<LegendPicture>& pictures) {
     std::vector<std::string> lines;
     for (const LegendPicture& p : pictures) {
@@ -51,7 +52,7 @@ std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions&
         lines.insert(lines.end(), pixel.begin(), pixel.end());
     }
     for (const auto& w : kInkMatchWords)
-        if (w.match == image.match)
+        if (w.match == match)
             lines.push_back("Each pixel takes the index of the palette colour nearest it by " +
                             std::string(w.help) + "; of equally near colours, the first.");
     return lines;
@@ -59,15 +60,16 @@ std::vector<std::string> IndexLines(const CodeOptions& code, const ImageOptions&
 
 } // namespace
 
-std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
+std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
+                                     const ImageOptions& image,
                                      const std::vector<LegendPicture>& pictures) {
     const bool indexed = !image.palette.empty() || image.colors != 0;
     const PixelFormat& f = *code.format;
     const std::string what = pictures.size() == 1 ? "Picture" : "Pictures";
     std::vector<std::string> lines;
-    if (image.panel)
-        lines.push_back(what + " for " + std::string(image.panel->name) + " e-paper panels (" +
-                        std::string(image.panel->title) + "), made by tintora-cli.");
+    if (inks.panel)
+        lines.push_back(what + " for " + std::string(inks.panel->name) + " e-paper panels (" +
+                        std::string(inks.panel->title) + "), made by tintora-cli.");
     else if (indexed && image.form->lvgl) // LVGL's palette is ARGB8888 whatever --format says
         lines.push_back(what + " as indices into palettes of ARGB8888 colours (LVGL's I1, I2, I4 "
                                "and I8), made by tintora-cli.");
@@ -87,12 +89,12 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     if (steps)
         lines.push_back("The steps run in this order: orientation, crop, rotate/flip, resize, "
                         "background, tone, dithering, packing.");
-    if (image.panel) {
+    if (inks.panel) {
         const std::vector<std::string> panel =
-            InkLegend(*image.panel, image.match, image.measuredInks, true);
+            InkLegend(*inks.panel, inks.match, inks.measured, true);
         lines.insert(lines.end(), panel.begin(), panel.end());
     } else if (indexed) {
-        const std::vector<std::string> index = IndexLines(code, image, pictures);
+        const std::vector<std::string> index = IndexLines(code, inks.match, image, pictures);
         lines.insert(lines.end(), index.begin(), index.end());
     } else {
         std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
@@ -143,11 +145,11 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions
     if (indexed && image.form->lvgl)
         lines.push_back("LVGL's indexed map: the palette first, 2^bits ARGB8888 entries (bytes "
                         "blue, green, red, alpha 255; the unused ones 0), then the indices.");
-    lines.push_back((image.panel || indexed) && image.dither == Dither::None
+    lines.push_back((inks.panel || indexed) && image.dither == Dither::None
                         ? "Dithering: none."
                         : DitherLine(image.dither));
     if (image.dither != Dither::None)
-        lines.push_back(image.panel || indexed
+        lines.push_back(inks.panel || indexed
                             ? "With dithering the error of each pixel's ink or palette colour, "
                               "against the colour it is matched by, spreads to its neighbours."
                             : "With dithering the colours go to the nearest level the "

@@ -2,6 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
 #include "reading/PictureReader.h"
 
 #include <string>
@@ -23,5 +24,6 @@ struct LegendPicture {
 // and its bits, the rule, the channel and byte order, how the pixels are stored, the
 // dithering and what became of transparent pixels, so that a reader needs no tool to know
 // what the values mean.
-std::vector<std::string> ImageLegend(const CodeOptions& code, const ImageOptions& image,
+std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
+                                     const ImageOptions& image,
                                      const std::vector<LegendPicture>& pictures);

@@ -5,16 +5,13 @@
 #include "arrays/LvglImageFile.h"
 #include "arrays/PixelStorage.h"
 #include "fit/FitOptions.h"
-#include "inks/NearestInk.h"
-#include "inks/PanelProfiles.h"
 #include "mapping/Dither.h"
 #include "reading/Transparency.h"
 
 #include <string>
 #include <vector>
 
-// What image (and preview of a picture) takes beside the code options, the output, and of
-// header's options the guard and --check.
+// What image and the preview of a picture take beside the code, ink and output options.
 struct ImageOptions {
     std::string name; // --name: the array's name, for a single picture
     Dither dither = Dither::None;
@@ -24,16 +21,10 @@ struct ImageOptions {
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};
-    bool crlf = false;                    // --eol crlf; images are written with LF by default
-    unsigned scale = 1;                   // preview: each pixel as scale x scale
-    const PanelProfile* panel = nullptr;  // --panel: the panel's ink codes instead of a format
-    InkMatch match = InkMatch::Ciede2000; // --match
-    bool measuredInks = true;             // --inks: measured colours where known, or nominal
-    bool matchGiven = false, inksGiven = false;
-    bool formatGiven = false; // --format or --rule, which a panel's codes do not take
-    std::string palette;      // --palette FILE: indices into its colours
-    unsigned colors = 0;      // --colors N: indices into N colours chosen (0: none)
-    FitOptions fit;           // orientation, crop, rotate, flip, resize, tone
+    unsigned scale = 1;  // preview: each pixel as scale x scale
+    std::string palette; // --palette FILE: indices into its colours
+    unsigned colors = 0; // --colors N: indices into N colours chosen (0: none)
+    FitOptions fit;      // orientation, crop, rotate, flip, resize, tone
     AlphaSource alphaSource = AlphaSource::Alpha; // --alpha-from, for alpha-only formats
     bool alphaSourceGiven = false;
     unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)

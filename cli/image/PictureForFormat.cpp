@@ -5,8 +5,9 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
-bool ReadPictureFor(const std::string& path, const PixelFormat& format, const ImageOptions& image,
-                    Picture& picture, PictureFacts& facts, std::FILE* err) {
+bool ReadPictureFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                    const ImageOptions& image, Picture& picture, PictureFacts& facts,
+                    std::FILE* err) {
     std::string error;
     const std::uint64_t maxPixels = image.fit.resize ? kMaxResizedPicturePixels : kMaxPicturePixels;
     if (!ReadPictureFile(path, picture, facts, error, maxPixels)) {
@@ -27,10 +28,10 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
         return false;
     }
     if (format.alpha == 0 && HasTransparency(picture)) {
-        if (!image.background && (image.panel || !image.palette.empty() || image.colors != 0)) {
+        if (!image.background && (inks.panel || !image.palette.empty() || image.colors != 0)) {
             Report(err, PlaceMessage(PrintableText(path),
                                      std::string("has transparent pixels, which ") +
-                                         (image.panel ? "a panel's inks" : "a palette's colours") +
+                                         (inks.panel ? "a panel's inks" : "a palette's colours") +
                                          " cannot show: give --background COLOUR to lay them "
                                          "over"));
             return false;
@@ -62,7 +63,8 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const Im
     return true;
 }
 
-std::string AlphaOnlyError(const PixelFormat& format, const ImageOptions& image) {
+std::string AlphaOnlyError(const PixelFormat& format, const InkOptions& inks,
+                           const ImageOptions& image) {
     const std::string name(format.name);
     const bool indexed = !image.palette.empty() || image.colors != 0;
     if (!format.AlphaOnly()) {
@@ -74,7 +76,7 @@ std::string AlphaOnlyError(const PixelFormat& format, const ImageOptions& image)
                 names += (names.empty() ? "" : ", ") + std::string(f.name);
         return "--alpha-from goes with the formats of alpha only (" + names + ")";
     }
-    if (image.panel)
+    if (inks.panel)
         return ""; // a panel's codes take no format
     if (indexed)
         return std::string(image.palette.empty() ? "--colors" : "--palette") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
 #include "reading/PictureReader.h"
 
 #include <cstdio>
@@ -10,9 +11,11 @@
 // --background, or refused with a message that names both ways out; for an alpha-only format
 // the alpha --alpha-from names (an opaque picture's alpha gets a warning); a GIF of several
 // frames gets a warning. false after "FILE: what" on err.
-bool ReadPictureFor(const std::string& path, const PixelFormat& format, const ImageOptions& image,
-                    Picture& picture, PictureFacts& facts, std::FILE* err);
+bool ReadPictureFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                    const ImageOptions& image, Picture& picture, PictureFacts& facts,
+                    std::FILE* err);
 
 // What an alpha-only format, or --alpha-from, cannot take of the options, as a usage error;
 // empty when nothing.
-std::string AlphaOnlyError(const PixelFormat& format, const ImageOptions& image);
+std::string AlphaOnlyError(const PixelFormat& format, const InkOptions& inks,
+                           const ImageOptions& image);

@@ -23,12 +23,9 @@ unsigned InkColors::Spacing(int) const {
     return m_spacing;
 }
 
-InkColors PanelInks(const PanelProfile& panel, bool measured, InkMatch match) {
-    std::vector<Rgb888> colors;
+InkColors PanelInks(const InkOptions& inks) {
     std::vector<std::uint32_t> codes;
-    for (unsigned i = 0; i < panel.inkCount; ++i) {
-        colors.push_back(InkColor(panel.inks[i], measured));
-        codes.push_back(panel.inks[i].code);
-    }
-    return InkColors(std::move(colors), std::move(codes), match);
+    for (unsigned i = 0; i < inks.panel->inkCount; ++i)
+        codes.push_back(inks.panel->inks[i].code);
+    return InkColors(inks.MatchColors(), std::move(codes), inks.match);
 }

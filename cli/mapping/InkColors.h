@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inks/InkOptions.h"
 #include "inks/NearestInk.h"
 #include "inks/PanelProfiles.h"
 #include "mapping/ShownColors.h"
@@ -26,5 +27,5 @@ private:
     unsigned m_spacing;
 };
 
-// A panel's inks as dithering asks for them: their colours as measured or nominal, their codes.
-InkColors PanelInks(const PanelProfile& panel, bool measured, InkMatch match);
+// The panel's inks as dithering asks for them: their colours as --inks chooses, their codes.
+InkColors PanelInks(const InkOptions& inks);

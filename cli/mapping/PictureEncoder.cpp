@@ -4,28 +4,7 @@
 
 namespace {
 
-// Where a pixel's error goes: to the pixel dx to the right (in the direction of the row's
-// walk) and dy rows down, weight / divisor of it.
-struct Share {
-    int dx, dy, weight;
-};
-
-struct Kernel {
-    const Share* shares;
-    int count;
-    int divisor;
-};
-
-constexpr Share kFloydSteinberg[] = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
-constexpr Share kAtkinson[] = {{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}};
-
-Kernel KernelOf(Dither dither) {
-    if (dither == Dither::Atkinson)
-        return {kAtkinson, 6, 8};
-    return {kFloydSteinberg, 4, 16};
-}
-
-constexpr int kMargin = 2; // the widest reach of a kernel sideways
+constexpr int kMargin = kDitherReach; // the widest reach of a kernel sideways
 
 // The 8 x 8 Bayer matrix: thresholds 0-63, each one step from its neighbours' far apart.
 constexpr unsigned char kBayer[8][8] = {
@@ -54,22 +33,21 @@ PictureEncoder::PictureEncoder(const Picture& picture, const PixelFormat& format
         m_parts.alpha[v] = format.alpha != 0 ? EncodePixel(format, options, {0, 0, 0}, v) : 0;
         m_parts.grey[v] = EncodePixel(format, options, {v, v, v}, 0);
     }
-    if (dither == Dither::FloydSteinberg || dither == Dither::Atkinson)
+    if (DitherMethodOf(dither).walk == DitherWalk::Diffusion)
         for (std::vector<int>& row : m_errors)
             row.assign((std::size_t{picture.width} + 2 * kMargin) * 3, 0);
 }
 
 void PictureEncoder::NextRow(std::uint32_t* values) {
     const std::uint8_t* row = m_picture.Row(m_y);
-    switch (m_dither) {
-    case Dither::None:
+    switch (DitherMethodOf(m_dither).walk) {
+    case DitherWalk::None:
         EncodeRow(row, values);
         break;
-    case Dither::Ordered:
+    case DitherWalk::Ordered:
         OrderedRow(row, values);
         break;
-    case Dither::FloydSteinberg:
-    case Dither::Atkinson:
+    case DitherWalk::Diffusion:
         DiffuseRow(row, values);
         break;
     }
@@ -128,10 +106,10 @@ void PictureEncoder::OrderedRow(const std::uint8_t* row, std::uint32_t* values) 
 }
 
 void PictureEncoder::DiffuseRow(const std::uint8_t* row, std::uint32_t* values) {
-    const Kernel kernel = KernelOf(m_dither);
+    const DitherMethod& kernel = DitherMethodOf(m_dither);
     const bool conserve = [&] {
         int sum = 0;
-        for (int i = 0; i < kernel.count; ++i)
+        for (int i = 0; i < kernel.shareCount; ++i)
             sum += kernel.shares[i].weight;
         return sum == kernel.divisor;
     }();
@@ -158,8 +136,8 @@ void PictureEncoder::DiffuseRow(const std::uint8_t* row, std::uint32_t* values) 
             int given = 0;
             // Each share rounded towards 0; where the weights add up to the whole, the first
             // share takes what rounding left, so no error is lost.
-            for (int s = kernel.count - 1; s >= 0; --s) {
-                const Share& share = kernel.shares[s];
+            for (int s = kernel.shareCount - 1; s >= 0; --s) {
+                const ErrorShare& share = kernel.shares[s];
                 const int part =
                     s == 0 && conserve ? error - given : error * share.weight / kernel.divisor;
                 given += part;
@@ -172,5 +150,5 @@ void PictureEncoder::DiffuseRow(const std::uint8_t* row, std::uint32_t* values) 
     }
     // The next row's errors move up; the row two down starts clean.
     std::rotate(std::begin(m_errors), std::begin(m_errors) + 1, std::end(m_errors));
-    std::fill(m_errors[2].begin(), m_errors[2].end(), 0);
+    std::fill(m_errors[kDitherReach].begin(), m_errors[kDitherReach].end(), 0);
 }

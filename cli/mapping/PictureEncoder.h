@@ -42,5 +42,5 @@ private:
     unsigned m_y = 0;
     // Error diffusion: the error owed to this row and the next two, per channel, in 1/256 of
     // an 8-bit step, with a margin of two pixels on each side.
-    std::vector<int> m_errors[3];
+    std::vector<int> m_errors[kDitherReach + 1];
 };

@@ -2,6 +2,7 @@
 
 #include "names/IdentifierRules.h"
 
+#include <string>
 #include <string_view>
 
 // What a language of the files tintora-cli writes (headers of colours, arrays of pictures)
@@ -53,3 +54,7 @@ const Language* FindLanguage(std::string_view name);
 
 // The smallest of the language's types that holds values of that many bits.
 std::string_view TypeFor(const Language& language, unsigned bits);
+
+// The line (with its line end) the language wants before a constant of that name: its
+// lowerCaseNote where the name has lower case; else nothing.
+std::string LowerCaseLine(const Language& language, const std::string& name);

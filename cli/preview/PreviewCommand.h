@@ -1,21 +1,19 @@
 #pragma once
 
 #include "color/CodeOptions.h"
-#include "inks/NearestInk.h"
-#include "inks/PanelProfiles.h"
+#include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
+#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>
 
-// Reads the palette (RunPaletteCommand) and writes the SVG swatch sheet of what the display
-// shows for each colour in the format, rule and layout of the options: to output, replaced
-// whole, or to standard output when it is empty, only once the whole palette has converted.
-// With a panel, each colour beside its nearest ink as the panel shows it (its measured
-// colour), and the ink's code.
-struct PreviewInks {
-    const PanelProfile* panel = nullptr;
-    InkMatch match = InkMatch::Ciede2000;
-    bool measured = true; // the colours the inks are matched by
-};
-int RunPreview(const std::string& palette, const std::string& output, const CodeOptions& code,
-               const PreviewInks& inks, std::FILE* err);
+// What the options cannot do together, as a usage error; empty when they can.
+std::string PreviewOptionsError(const CodeOptions& code, const InkOptions& inks,
+                                const ImageOptions& image);
+
+// preview: a picture (known by its first bytes) as a PNG beside what the display shows
+// (RunPicturePreview), a palette as the SVG sheet (RunPalettePreview), which takes none of a
+// picture's options: those are a usage error (status 2) with a palette.
+int RunPreview(const std::string& input, const CodeOptions& code, const InkOptions& inks,
+               const ImageOptions& image, const OutputOptions& output, std::FILE* err);

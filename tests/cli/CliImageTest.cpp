@@ -221,6 +221,15 @@ TEST_F(CliImage, OptionsThatCannotGoTogetherAreUsageErrors) {
         {{"image", "a.png", "--background", "#GG0000"}, "--background '#GG0000': "},
         {{"preview", "a.gpl", "--scale", "0"},
          "--scale takes a whole number from 1 to 64, not '0'"},
+        // The output's options are checked alike for header and image.
+        {{"image", "a.png", "--guard=1X", "-o", "x.h"}, "--guard '1X' is not a C identifier"},
+        {{"image", "a.png", "--as", "bin", "--guard", "-o", "x.bin"},
+         "--guard does not go with --as bin"},
+        {{"image", "a.png", "--as", "rust", "--guard", "-o", "x.rs"},
+         "--guard does not go with --as rust (Rust has no include guards)"},
+        {{"image", "a.png", "--guard"},
+         "--guard needs a NAME (--guard=NAME) when the output goes to standard output"},
+        {{"image", "a.png", "--check"}, "--check needs -o FILE, the output to compare"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args);

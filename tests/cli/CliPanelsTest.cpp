@@ -109,15 +109,22 @@ TEST_F(CliPanelImage, WhatAPanelCannotTakeIsAUsageError) {
     }
 }
 
-TEST_F(CliPanelImage, MatchAndInksWithoutAPanelAreAUsageError) {
+TEST_F(CliPanelImage, InkOptionsThatDoNotGoTogetherAreAUsageErrorOfEveryCommand) {
     const struct {
         Args args;
         const char* message;
     } cases[] = {
         {{"image", picture, "--match", "rgb"}, "--match picks the nearest ink or palette colour"},
-        {{"image", picture, "--inks", "nominal"}, "--inks picks the colours of a panel's inks"},
+        {{"image", picture, "--inks", "nominal"},
+         "--inks goes with --panel: it picks the colours of a panel's inks"},
         {{"header", dir.File("p.gpl"), "--match", "rgb"}, "--match goes with --panel"},
         {{"header", dir.File("p.gpl"), "--inks", "nominal"}, "--inks goes with --panel"},
+        {{"preview", dir.File("p.gpl"), "--match", "rgb"}, "--match goes with --panel"},
+        {{"preview", dir.File("p.gpl"), "--inks", "nominal"}, "--inks goes with --panel"},
+        {{"header", dir.File("p.gpl"), "--panel", "bw", "--format", "grey4"},
+         "--panel bw writes the driver's codes: --format, --rule, --swap and --bgr go with"},
+        {{"preview", dir.File("p.gpl"), "--panel", "bw", "--swap"},
+         "--panel bw writes the driver's codes: --format, --rule, --swap and --bgr go with"},
     };
     WriteBytes(dir.File("p.gpl"), "GIMP Palette\n0 0 0 Black\n");
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #include "header/HeaderText.h"
 
 #include "header/HeaderLegend.h"
+#include "names/CommentSafe.h"
 
 #include "ColorCode.h"
 #include "HeaderFile.h"

@@ -49,7 +49,7 @@ Elements FirstArray(const std::string& text) {
 
 TEST(ImageForms, EveryFormatInEveryFormHoldsTheRawBytes) {
     ScratchDir dir;
-    const std::string picture = dir.File("pic.png"), output = dir.File("out");
+    const std::string picture = dir.File("pic.png");
     std::string rgba; // 5 x 3 colours of every kind, opaque
     for (unsigned i = 0; i < 15; ++i)
         rgba += Pixels({i * 53 % 256, i * 97 % 256, i * 31 % 256, 255});
@@ -59,29 +59,31 @@ TEST(ImageForms, EveryFormatInEveryFormHoldsTheRawBytes) {
         if (!form.language)
             raw = &form;
     ASSERT_NE(raw, nullptr);
-    const HeaderOptions header;
+    const InkOptions inks;
+    OutputOptions output;
+    output.path = dir.File("out");
     for (const PixelFormat& format : kPixelFormats) {
         SCOPED_TRACE(std::string(format.name));
         CodeOptions code;
         code.format = &format;
         ImageOptions image;
         image.form = raw;
-        ASSERT_EQ(ImageOptionsError({picture}, code, header, image, output), "");
-        ASSERT_EQ(RunImage({picture}, output, code, header, image, stderr), 0);
-        const std::string bytes = ReadBytes(output);
+        ASSERT_EQ(ImageOptionsError({picture}, code, inks, image, output), "");
+        ASSERT_EQ(RunImage({picture}, code, inks, image, output, stderr), 0);
+        const std::string bytes = ReadBytes(output.path);
         ASSERT_FALSE(bytes.empty());
         for (const ImageForm& form : ImageForms()) {
             if (!form.language)
                 continue;
             SCOPED_TRACE(std::string(form.word));
             image.form = &form;
-            const std::string error = ImageOptionsError({picture}, code, header, image, output);
+            const std::string error = ImageOptionsError({picture}, code, inks, image, output);
             if (!error.empty()) { // LVGL names some formats only
                 EXPECT_TRUE(form.lvgl) << error;
                 continue;
             }
-            ASSERT_EQ(RunImage({picture}, output, code, header, image, stderr), 0);
-            const Elements e = FirstArray(ReadBytes(output));
+            ASSERT_EQ(RunImage({picture}, code, inks, image, output, stderr), 0);
+            const Elements e = FirstArray(ReadBytes(output.path));
             EXPECT_EQ(e.bytes, bytes);
             EXPECT_EQ(e.written, e.declared);
         }

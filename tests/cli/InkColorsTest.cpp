@@ -29,7 +29,7 @@ std::vector<std::uint32_t> Codes(const Picture& p, const InkColors& inks, unsign
 
 TEST(InkColors, WithoutDitheringEachPixelIsItsNearestInksCode) {
     const PanelProfile& panel = *FindPanelProfile("acep7");
-    const InkColors inks = PanelInks(panel, false, InkMatch::Rgb);
+    const InkColors inks = PanelInks({&panel, InkMatch::Rgb, false});
     for (unsigned i = 0; i < panel.inkCount; ++i) {
         const Rgb888 c = panel.inks[i].nominal;
         // A little off the ink, still nearest it.
@@ -59,7 +59,7 @@ TEST(InkColors, DitheredAFlatAreaKeepsItsColourOnAverage) {
     };
     for (const auto& c : cases) {
         const PanelProfile& panel = *FindPanelProfile(c.panel);
-        const InkColors inks = PanelInks(panel, false, InkMatch::Rgb);
+        const InkColors inks = PanelInks({&panel, InkMatch::Rgb, false});
         Rgb888 shown[16] = {};
         for (unsigned i = 0; i < panel.inkCount; ++i)
             shown[panel.inks[i].code] = panel.inks[i].nominal;

@@ -1,6 +1,6 @@
 // Names in the header: sanitized per character, never reserved, a keyword or a C library name.
-#include "header/HeaderCommand.h"
 #include "names/IdentifierRules.h"
+#include "names/IncludeGuard.h"
 #include "names/MacroNames.h"
 #include "names/SanitizedName.h"
 

@@ -1,4 +1,4 @@
-#include "image/PicturePreview.h"
+#include "preview/PicturePreview.h"
 
 #include "image/PictureForFormat.h"
 #include "mapping/FormatLevels.h"
@@ -37,11 +37,11 @@ Picture ShownBy(const Picture& picture, PictureEncoder& encoder, PixelOf pixelOf
 
 // What the panel shows for the picture's codes: each its ink's measured colour (nominal where
 // none is published), whichever colours the inks were matched by.
-Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
-    const PanelProfile& panel = *image.panel;
+Picture ShownOnPanel(const Picture& picture, const InkOptions& options, Dither dither) {
+    const PanelProfile& panel = *options.panel;
     const PixelFormat& format = CodeFormat(panel.bitsPerPixel);
-    const InkColors inks = PanelInks(panel, image.measuredInks, image.match);
-    PictureEncoder encoder(picture, format, PixelOptions(), image.dither, inks);
+    const InkColors inks = PanelInks(options);
+    PictureEncoder encoder(picture, format, PixelOptions(), dither, inks);
     Rgb888 shown[16] = {};
     for (unsigned i = 0; i < panel.inkCount; ++i)
         shown[panel.inks[i].code] = InkColor(panel.inks[i], true);
@@ -51,9 +51,10 @@ Picture ShownOnPanel(const Picture& picture, const ImageOptions& image) {
 
 // What the display shows for the picture's values: each decoded to its colour, and its alpha
 // widened where the format has one (else opaque).
-Picture Shown(const Picture& picture, const CodeOptions& code, const ImageOptions& image) {
-    if (image.panel)
-        return ShownOnPanel(picture, image);
+Picture Shown(const Picture& picture, const CodeOptions& code, const InkOptions& inks,
+              const ImageOptions& image) {
+    if (inks.panel)
+        return ShownOnPanel(picture, inks, image.dither);
     const PixelFormat& format = *code.format;
     const FormatLevels levels(format);
     PictureEncoder encoder(picture, format, code.pixel, image.dither, levels);
@@ -87,12 +88,12 @@ Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale)
     return sheet;
 }
 
-int RunPicturePreview(const std::string& path, const std::string& output, const CodeOptions& code,
-                      const ImageOptions& image, std::FILE* err) {
+int RunPicturePreview(const std::string& path, const CodeOptions& code, const InkOptions& inks,
+                      const ImageOptions& image, const OutputOptions& output, std::FILE* err) {
     Picture picture;
     PictureFacts facts;
-    const PixelFormat& format = image.panel ? CodeFormat(image.panel->bitsPerPixel) : *code.format;
-    if (!ReadPictureFor(path, format, image, picture, facts, err))
+    const PixelFormat& format = inks.panel ? CodeFormat(inks.panel->bitsPerPixel) : *code.format;
+    if (!ReadPictureFor(path, format, inks, image, picture, facts, err))
         return 1;
     const std::uint64_t width = (2 * std::uint64_t{picture.width} + 1) * image.scale;
     const std::uint64_t height = std::uint64_t{picture.height} * image.scale;
@@ -105,9 +106,9 @@ int RunPicturePreview(const std::string& path, const std::string& output, const 
         return 1;
     }
     const std::string png =
-        EncodePng(SideBySide(picture, Shown(picture, code, image), image.scale));
+        EncodePng(SideBySide(picture, Shown(picture, code, inks, image), image.scale));
     return WriteOutput(
-        {output, false, false},
+        output.Target(false),
         [&](OutputSink& sink) {
             sink.Write(png);
             return true;

@@ -2,7 +2,9 @@
 
 #include "color/CodeOptions.h"
 #include "image/ImageOptions.h"
+#include "inks/InkOptions.h"
 #include "reading/Picture.h"
+#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +14,7 @@
 // pixel of transparent gap between the two.
 Picture SideBySide(const Picture& picture, const Picture& shown, unsigned scale);
 
-// preview of a picture: a PNG of SideBySide, to output (-o FILE), or standard output when it
-// is empty; bad input as image reports it ("FILE: what", status 1, nothing written).
-int RunPicturePreview(const std::string& path, const std::string& output, const CodeOptions& code,
-                      const ImageOptions& image, std::FILE* err);
+// preview of a picture: a PNG of SideBySide, to output's file, or standard output when it has
+// none; bad input as image reports it ("FILE: what", status 1, nothing written).
+int RunPicturePreview(const std::string& path, const CodeOptions& code, const InkOptions& inks,
+                      const ImageOptions& image, const OutputOptions& output, std::FILE* err);
