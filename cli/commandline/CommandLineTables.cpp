@@ -400,6 +400,11 @@ const Option kOptions[] = {
      "image, --as lvgl or lvgl-bin: rows padded with\nzeros to N bytes (LVGL's stride "
      "alignment)",
      nullptr},
+    {"raw", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.image.raw = true; },
+     "image, --as lvgl: the picture file's own bytes\n(PNG, JPEG, GIF) in the descriptor, for "
+     "LVGL's\ndecoders and lv_gif (RAW, or RAW_ALPHA)",
+     nullptr},
     {"widen", 0, Value::Required, "HOW", WordsOf<kWideningWords>, true, false, false, SetWiden,
      "decode, preview: the colour shown of 5- and 6-bit\nfields by bit repetition (repeat, "
      "default) or as\nLVGL 9 on a 24/32-bit display (lvgl)",
@@ -533,7 +538,7 @@ const Command kCommands[] = {
      }},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors alpha-from stride compress " FIT_OPTIONS,
+     "progmem panel match inks palette colors alpha-from stride compress raw " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

@@ -32,6 +32,7 @@ struct LoadedPicture {
     std::string name;
     Picture picture;
     PictureFacts facts;
+    std::string fileBytes;       // --raw: the file as it is
     std::vector<Rgb888> palette; // indexed: the colours its indices point at
 };
 
@@ -137,7 +138,20 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                     return false;
                 }
             }
-        if (!ReadPictureFor(path, format, inks, image, p.picture, p.facts, err))
+        if (image.raw) {
+            std::string error;
+            if (!ReadPictureFile(path, p.picture, p.facts, error, kMaxPicturePixels,
+                                 &p.fileBytes)) {
+                Report(err, error);
+                return false;
+            }
+            if (std::string(p.facts.kind) == "BMP") {
+                Report(err, PlaceMessage(PrintableText(path),
+                                         "a BMP, which LVGL 9's BMP decoder reads from files "
+                                         "only: give lv_image_set_src the file's path"));
+                return false;
+            }
+        } else if (!ReadPictureFor(path, format, inks, image, p.picture, p.facts, err))
             return false;
         loaded.push_back(std::move(p));
     }
@@ -231,10 +245,11 @@ std::string CompressedMap(const PictureValues& v, const CodeOptions& given, cons
     return LvglCompressedData(image.compress, bytes, blockBytes);
 }
 
-// One picture's array as text or bytes: its elements, or the compressed map given.
+// One picture's array as text or bytes: its elements, or the map's bytes given (compressed,
+// or a file's own).
 void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
                 const ImageOptions& image, const ImageText& text, const LoadedPicture& p,
-                const ArrayPart& part, const PictureArray& array, const std::string* compressed,
+                const ArrayPart& part, const PictureArray& array, const std::string* mapBytes,
                 Chunks& out) {
     const bool binary = !image.form->language;
     const unsigned bits = text.WrittenBits(array);
@@ -249,9 +264,9 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptio
             lines.Add(element, out.Text());
     };
     out.Text() += text.ArrayBegin(array);
-    if (compressed) {
+    if (mapBytes) {
         lines.NewBand();
-        for (char byte : *compressed) {
+        for (char byte : *mapBytes) {
             add(static_cast<unsigned char>(byte));
             out.Maybe();
         }
@@ -354,6 +369,21 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                                      OutputOptionsError(output, "output")})
         if (!error.empty())
             return error;
+    if (image.raw) {
+        const FitOptions& fit = image.fit;
+        if (!image.form->lvgl || image.form->lvglFileHeader)
+            return "--raw puts the picture file's own bytes in LVGL's descriptor: it goes with "
+                   "--as lvgl (LVGL opens a file by its path itself)";
+        if (code.formatGiven || code.pixel.swap || code.pixel.bgr || image.dither != Dither::None ||
+            image.background || Indexed(image) || inks.panel || image.stride != 0 ||
+            image.compress != LvglCompression::None || image.alphaSourceGiven || fit.crop ||
+            fit.rotate != 0 || fit.flip != Flip::None || fit.resize || fit.Tone() ||
+            image.bitOrder != BitOrder::Msb || image.layout != PixelLayout::Rows)
+            return "--raw writes the picture file's own bytes: the options that make its pixels "
+                   "(--format, --rule, --swap, --bgr, --dither, --background, --palette, "
+                   "--colors, --panel, --stride, --compress, --alpha-from, --bit-order, --layout "
+                   "and the steps that fit a picture) do not go with it";
+    }
     if (image.compress != LvglCompression::None && !image.form->lvgl)
         return "--compress writes LVGL's compressed layout: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && !image.form->lvgl)
@@ -418,6 +448,19 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                 StorageOf(values.back(), code, inks, image, p, part).Describe(part.name, type));
             l.lvglFormat = a.lvglFormat;
             arrays.back().push_back(a);
+            if (image.raw) {
+                PictureArray& raw = arrays.back().back();
+                raw.elementBits = 8;
+                raw.elements = p.fileBytes.size();
+                raw.rowBytes = 0;
+                raw.lvglFormat = HasTransparency(p.picture) ? "LV_COLOR_FORMAT_RAW_ALPHA"
+                                                            : "LV_COLOR_FORMAT_RAW";
+                l.lvglFormat = raw.lvglFormat;
+                l.fileBytes = p.fileBytes.size();
+                l.storage.back() = part.name + ": the file's " +
+                                   std::to_string(p.fileBytes.size()) + " bytes as they are (" +
+                                   p.facts.kind + "), for LVGL's own decoder of it.";
+            }
             if (image.compress != LvglCompression::None) {
                 compressed.push_back(CompressedMap(values.back(), code, inks, image, p, part, a));
                 l.rawBytes = a.elements * a.elementBits / 8;
@@ -443,7 +486,11 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                     if ((i > 0 || k > 0) && image.form->language)
                         out.Text() += "\n";
                     WriteArray(values[i], code, inks, image, text, loaded[i], parts[i][k],
-                               arrays[i][k], compressed.empty() ? nullptr : &compressed[i], out);
+                               arrays[i][k],
+                               image.raw            ? &loaded[i].fileBytes
+                               : compressed.empty() ? nullptr
+                                                    : &compressed[i],
+                               out);
                 }
             out.Text() += text.End();
             out.Flush();

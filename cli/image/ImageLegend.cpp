@@ -58,6 +58,33 @@ std::vector<std::string> IndexLines(const CodeOptions& code, InkMatch match,
     return lines;
 }
 
+// --raw: each picture's file as it is, and what LVGL needs to draw it.
+std::vector<std::string> RawLines(const std::string& what,
+                                  const std::vector<LegendPicture>& pictures) {
+    std::vector<std::string> lines = {what + " as their files' own bytes for LVGL 9's decoders, "
+                                             "made by tintora-cli."};
+    for (const LegendPicture& p : pictures) {
+        lines.push_back(PictureLine(p));
+        if (p.facts.orientation != 1)
+            lines.push_back(p.name + ": as stored; LVGL's decoders do not turn a picture by its "
+                                     "EXIF orientation.");
+    }
+    for (const LegendPicture& p : pictures) {
+        for (const std::string& storage : p.storage)
+            lines.push_back("Storage of " + storage);
+        const std::string kind = p.facts.kind;
+        lines.push_back(p.name + ": LVGL colour format " + p.lvglFormat + ", " +
+                        (kind == "PNG" ? "drawn with LV_USE_LODEPNG or LV_USE_LIBPNG enabled."
+                         : kind == "JPEG"
+                             ? "drawn with LV_USE_TJPGD or LV_USE_LIBJPEG_TURBO enabled; the JPEG "
+                               "decoder reads the size from the descriptor, which holds the "
+                               "picture's."
+                             : "for LVGL's lv_gif widget (LV_USE_GIF): lv_gif_set_src(gif, &" +
+                                   p.name + "); lv_image draws no GIF."));
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
@@ -67,6 +94,8 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
     const PixelFormat& f = *code.format;
     const std::string what = pictures.size() == 1 ? "Picture" : "Pictures";
     std::vector<std::string> lines;
+    if (image.raw)
+        return RawLines(what, pictures);
     if (inks.panel)
         lines.push_back(what + " for " + std::string(inks.panel->name) + " e-paper panels (" +
                         std::string(inks.panel->title) + "), made by tintora-cli.");

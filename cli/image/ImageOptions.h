@@ -29,4 +29,5 @@ struct ImageOptions {
     bool alphaSourceGiven = false;
     unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)
     LvglCompression compress = LvglCompression::None; // --compress
+    bool raw = false; // --raw: the picture file's own bytes in LVGL's descriptor
 };

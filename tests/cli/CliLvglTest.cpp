@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -210,6 +211,47 @@ TEST_F(CliLvgl, WideningAsLvglShowsIt) {
     EXPECT_NE(ReadBytes(shown), ReadBytes(lvglShown));
 }
 
+// --raw: the file's own bytes in the descriptor, checked as any picture first; RAW_ALPHA for a
+// picture with transparency, its real size.
+TEST_F(CliLvgl, RawIsTheFilesOwnBytes) {
+    const std::string opaque = dir.File("opaque.png");
+    const std::string opaqueBytes =
+        RgbaPng(3, 1, Pixels({1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}));
+    WriteBytes(opaque, opaqueBytes);
+    for (const auto& [file, bytes, cf] :
+         {std::tuple{picture, kSixPixels, "RAW_ALPHA"}, {opaque, opaqueBytes, "RAW"}}) {
+        const CliResult r = RunCli({"image", file, "--as", "lvgl", "--raw", "--name", "PIC"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::string hex;
+        for (unsigned char c : bytes) {
+            static const char kDigits[] = "0123456789ABCDEF";
+            hex += std::string("0x") + kDigits[c >> 4] + kDigits[c & 15];
+        }
+        std::string written;
+        for (std::size_t at = r.out.find("0x", r.out.find("PIC_map[")); at < r.out.find("};");
+             at = r.out.find("0x", at + 4))
+            written += r.out.substr(at, 4);
+        EXPECT_EQ(written, hex);
+        EXPECT_NE(r.out.find("PIC_map[" + std::to_string(bytes.size()) + "]"), std::string::npos);
+        EXPECT_NE(r.out.find(std::string(".header.cf = LV_COLOR_FORMAT_") + cf + ",\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(".header.stride = 0,\n"), std::string::npos);
+    }
+    // Not a picture, and a BMP, which LVGL reads from files only: nothing written.
+    const std::string text = dir.File("text.png"), bmp = dir.File("pic.bmp");
+    WriteBytes(text, "not a picture");
+    const CliResult bad = RunCli({"image", text, "--as", "lvgl", "--raw"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    WriteBytes(bmp, std::string("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18) +
+                        std::string("\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0", 16) +
+                        std::string(20, '\0') + std::string("\xFF\0\0\0", 4));
+    const CliResult bmpRaw = RunCli({"image", bmp, "--as", "lvgl", "--raw"});
+    EXPECT_EQ(bmpRaw.status, 1) << bmpRaw.out;
+    EXPECT_NE(bmpRaw.err.find("reads from files only"), std::string::npos) << bmpRaw.err;
+}
+
 TEST_F(CliLvgl, WhatCannotGoTogether) {
     const struct {
         Args args;
@@ -245,6 +287,14 @@ TEST_F(CliLvgl, WhatCannotGoTogether) {
          2,
          "tintora-cli: --compress writes LVGL's compressed layout: it goes with --as lvgl or "
          "lvgl-bin"},
+        {{"image", "six.png", "--raw"},
+         2,
+         "tintora-cli: --raw puts the picture file's own bytes in LVGL's descriptor: it goes "
+         "with --as lvgl"},
+        {{"image", "six.png", "--as", "lvgl", "--raw", "--format", "argb8888"},
+         2,
+         "tintora-cli: --raw writes the picture file's own bytes: the options that make its "
+         "pixels"},
         {{"image", "six.png", "--stride", "8"},
          2,
          "tintora-cli: --stride pads the rows of an LVGL image: it goes with --as lvgl or "
