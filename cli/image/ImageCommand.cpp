@@ -34,6 +34,9 @@ struct LoadedPicture {
     PictureFacts facts;
     std::string fileBytes;       // --raw: the file as it is
     std::vector<Rgb888> palette; // indexed: the colours its indices point at
+    // LVGL's indexed picture with transparent pixels: they take one more entry, after the
+    // colours, transparent (ARGB8888 0).
+    bool transparentEntry = false;
 };
 
 // An array of a picture: its values, one bit plane of them, or its palette.
@@ -70,10 +73,18 @@ struct PictureValues {
     std::unique_ptr<ShownColors> shown;
 };
 
+// The entries of an indexed picture's palette: its colours, and the transparent one.
+std::size_t PaletteEntries(const LoadedPicture& p) {
+    return p.palette.size() + (p.transparentEntry ? 1 : 0);
+}
+
+// Below this alpha a pixel of an LVGL indexed picture takes the transparent entry.
+constexpr unsigned kTransparentBelow = 128;
+
 PictureValues ValuesOf(const CodeOptions& given, const InkOptions& inks, const LoadedPicture& p) {
     PictureValues v{given, nullptr};
-    if (!p.palette.empty()) {
-        v.code.format = &CodeFormat(IndexBits(p.palette.size()));
+    if (!p.palette.empty() || p.transparentEntry) {
+        v.code.format = &CodeFormat(IndexBits(PaletteEntries(p)));
         v.code.pixel = PixelOptions();
         std::vector<std::uint32_t> indices(p.palette.size());
         for (std::size_t i = 0; i < indices.size(); ++i)
@@ -106,9 +117,10 @@ PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const I
 }
 
 // LVGL's indexed map begins with its palette: 2^bits ARGB8888 entries as they lie in memory
-// (blue, green, red, alpha), those past the colours 0.
-std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) {
-    std::vector<std::uint32_t> bytes(std::size_t{4} << IndexBits(palette.size()), 0);
+// (blue, green, red, alpha), those past the colours 0 (the transparent entry among them).
+std::vector<std::uint32_t> LvglPaletteBytes(const LoadedPicture& p) {
+    const std::vector<Rgb888>& palette = p.palette;
+    std::vector<std::uint32_t> bytes(std::size_t{4} << IndexBits(PaletteEntries(p)), 0);
     for (std::size_t i = 0; i < palette.size(); ++i) {
         bytes[4 * i] = palette[i].b;
         bytes[4 * i + 1] = palette[i].g;
@@ -116,6 +128,19 @@ std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) 
         bytes[4 * i + 3] = 255;
     }
     return bytes;
+}
+
+// The pixels of alpha kTransparentBelow and over, in a row: what an LVGL indexed picture's
+// colours are chosen from.
+Picture OpaquePixels(const Picture& picture) {
+    Picture opaque;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
+        if (picture.rgba[i + 3] >= kTransparentBelow)
+            opaque.rgba.insert(opaque.rgba.end(),
+                               {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2], 255});
+    opaque.width = static_cast<unsigned>(opaque.rgba.size() / 4);
+    opaque.height = opaque.width != 0 ? 1 : 0;
+    return opaque;
 }
 
 // Reads, names and checks every picture before anything is written; false after the message.
@@ -202,9 +227,9 @@ void EachElement(const PictureValues& v, const CodeOptions& given, const InkOpti
             add(element);
         return;
     }
-    if (image.form->lvgl && !p.palette.empty()) {
+    if (image.form->lvgl && PaletteEntries(p) != 0) {
         newBand();
-        for (std::uint32_t byte : LvglPaletteBytes(p.palette))
+        for (std::uint32_t byte : LvglPaletteBytes(p))
             add(byte);
     }
     // A format of two planes is encoded twice, the same values each time.
@@ -214,8 +239,16 @@ void EachElement(const PictureValues& v, const CodeOptions& given, const InkOpti
         std::vector<std::uint32_t> elements(storage.BandElements(plane));
         for (unsigned band = 0; band < storage.Bands(); ++band) {
             const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
-            for (unsigned r = 0; r < rows; ++r)
-                encoder.NextRow(values.data() + std::size_t{r} * width);
+            for (unsigned r = 0; r < rows; ++r) {
+                std::uint32_t* row = values.data() + std::size_t{r} * width;
+                encoder.NextRow(row);
+                if (p.transparentEntry) {
+                    const std::uint8_t* pixel = p.picture.Row(band * storage.BandRows() + r);
+                    for (unsigned x = 0; x < width; ++x)
+                        if (pixel[4 * x + 3] < kTransparentBelow)
+                            row[x] = static_cast<std::uint32_t>(p.palette.size());
+                }
+            }
             if (part.kind == ArrayPart::Kind::Plane)
                 for (std::uint32_t& value : values)
                     value = value >> part.plane & 1u;
@@ -296,9 +329,9 @@ PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const Ink
     a.elements = storage.Elements();
     a.rowBytes = storage.RowBytes();
     a.lvglFormat = lvglFormat;
-    if (image.form->lvgl && !p.palette.empty()) {
-        a.elements += LvglPaletteBytes(p.palette).size();
-        a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(p.palette.size()));
+    if (image.form->lvgl && PaletteEntries(p) != 0) {
+        a.elements += LvglPaletteBytes(p).size();
+        a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(PaletteEntries(p)));
     }
     return a;
 }
@@ -405,8 +438,12 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
     std::vector<Rgb888> palette;
     if (!image.palette.empty() && !ReadIndexPalette(image.palette, palette, err))
         return 1;
-    // What a picture is checked against: a panel's or an index's grey values have no alpha.
-    const PixelFormat& readAs = inks.panel || Indexed(image) ? CodeFormat(8) : *code.format;
+    // What a picture is checked against: a panel's or an index's grey values have no alpha;
+    // LVGL's palette is ARGB8888, and a transparent entry takes its transparent pixels.
+    const bool lvglIndexed = Indexed(image) && image.form->lvgl;
+    const PixelFormat& readAs = lvglIndexed && !image.background ? *FindPixelFormat("argb8888")
+                                : inks.panel || Indexed(image)   ? CodeFormat(8)
+                                                                 : *code.format;
     std::string lvglFormat, whyNot;
     if (image.form->lvgl && !inks.panel && !Indexed(image))
         FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);
@@ -421,7 +458,25 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
     std::vector<LegendPicture> legend;
     std::vector<std::string> compressed; // with --compress: each picture's map, compressed
     for (LoadedPicture& p : loaded) {
-        p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
+        p.transparentEntry = lvglIndexed && HasTransparency(p.picture);
+        if (image.colors == 0)
+            p.palette = palette;
+        else if (!p.transparentEntry)
+            p.palette = ChoosePalette(p.picture, image.colors);
+        else {
+            const Picture opaque = OpaquePixels(p.picture);
+            // A picture wholly transparent still has one colour, which no pixel takes.
+            p.palette = opaque.width == 0 ? std::vector<Rgb888>{{0, 0, 0}}
+                                          : ChoosePalette(opaque, image.colors - 1);
+        }
+        if (p.transparentEntry && p.palette.size() >= kMaxIndexColors) {
+            Report(err, PlaceMessage(PrintableText(p.path),
+                                     "has transparent pixels, and its palette's " +
+                                         std::to_string(p.palette.size()) +
+                                         " colours leave no index for them (give --background "
+                                         "COLOUR to lay them over)"));
+            return 1;
+        }
         values.push_back(ValuesOf(code, inks, p));
         const std::string stride = image.stride == 0
                                        ? ""
@@ -434,6 +489,7 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
         parts.push_back(PartsOf(p.name, inks, image));
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
+        l.transparentEntry = p.transparentEntry;
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, inks, image, p, part, lvglFormat);
             if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {

@@ -46,6 +46,11 @@ std::vector<std::string> IndexLines(const CodeOptions& code, InkMatch match,
                             ? p.name + ": " + colors + " as its palette, then an index a pixel."
                             : p.name + "_PALETTE: " + colors + "; " + p.name +
                                   " holds an index into them a pixel.");
+        if (p.transparentEntry)
+            lines.push_back(p.name + ": its pixels of alpha under 128 take index " +
+                            std::to_string(p.colors) +
+                            ", one more palette entry, transparent (ARGB8888 0x00000000); the "
+                            "others the nearest colour, chosen among them, opaque.");
     }
     if (!image.form->lvgl) { // LVGL's palette is ARGB8888 whatever the format
         std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");

@@ -19,6 +19,7 @@ struct LegendPicture {
     std::string lvglFormat;           // LVGL's name of its colour format, for --as lvgl
     std::uint64_t rawBytes = 0, compressedBytes = 0; // with --compress: its map's sizes
     std::uint64_t fileBytes = 0;                     // with --raw: its file's size
+    bool transparentEntry = false; // LVGL's indexed: its transparent pixels' entry last
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format

@@ -252,6 +252,33 @@ TEST_F(CliLvgl, RawIsTheFilesOwnBytes) {
     EXPECT_NE(bmpRaw.err.find("reads from files only"), std::string::npos) << bmpRaw.err;
 }
 
+// LVGL's palettes are ARGB8888: an indexed picture's transparent pixels (alpha under 128) take
+// one more entry, transparent, after the colours; the others their nearest colour.
+TEST_F(CliLvgl, IndexedPicturesKeepTheirTransparency) {
+    const std::string icon = dir.File("icon.png"), gpl = dir.File("two.gpl");
+    WriteBytes(icon,
+               RgbaPng(4, 1, Pixels({255, 0, 0, 255, 9, 9, 9, 0, 0, 255, 0, 255, 0, 250, 0, 100})));
+    WriteBytes(gpl, "GIMP Palette\n255 0 0 red\n0 255 0 green\n");
+    const CliResult r = RunCli({"image", icon, "--palette", gpl, "--as", "lvgl-bin"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // I2: red, green, the transparent entry, one unused; indices 0, 2, 1, 2.
+    EXPECT_EQ(r.out, Pixels({0x19, 0x08, 0,   0, 4,   0, 1, 0, 1, 0, 0, 0, 0, 0,   255,
+                             255,  0,    255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0x26}));
+    const CliResult text = RunCli({"image", icon, "--palette", gpl, "--as", "lvgl"});
+    EXPECT_NE(text.out.find("ICON: its pixels of alpha under 128 take index 2, one more palette "
+                            "entry, transparent"),
+              std::string::npos)
+        << text.out;
+    // Other forms have no such entry: the picture is refused as before.
+    const CliResult c = RunCli({"image", icon, "--palette", gpl, "--as", "c"});
+    EXPECT_EQ(c.status, 1);
+    // Chosen colours: one fewer, the last index the transparent one.
+    const CliResult chosen = RunCli({"image", icon, "--colors", "4", "--as", "lvgl-bin"});
+    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(chosen.out.substr(0, 2), Pixels({0x19, 0x08}));
+    EXPECT_EQ(chosen.out.substr(12 + 8, 4), Pixels({0, 0, 0, 0}));
+}
+
 TEST_F(CliLvgl, WhatCannotGoTogether) {
     const struct {
         Args args;
