@@ -108,7 +108,7 @@ endfunction()
 #               [FLIP horizontal|vertical] [RESIZE WxH] [FIT contain|cover|stretch]
 #               [GRAVITY G] [PAD] [UPSCALE] [FILTER F] [GAMMA G] [BRIGHTNESS_CONTRAST B,C]
 #               [SATURATION S] [ALPHA_FROM alpha|darkness] [STRIDE N] [COMPRESS rle|lz4]
-#               [TARGET name])
+#               [RAW] [TARGET name])
 #
 # The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
 # OUTPUT is relative to the current binary folder, the pictures and PALETTE to the current
@@ -117,10 +117,11 @@ endfunction()
 # COLORS: indices into N colours chosen for each picture. ORIENTATION to SATURATION: the steps
 # that fit a picture to the panel, as image's --orientation to --saturation. ALPHA_FROM: where
 # an alpha-only format's values come from; STRIDE and COMPRESS: an LVGL image's rows padded to
-# N bytes and its map compressed (AS lvgl or lvgl-bin), as image's options of those names.
+# N bytes and its map compressed (AS lvgl or lvgl-bin), as image's options of those names;
+# RAW: the picture file's own bytes in LVGL's descriptor (AS lvgl).
 # TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
-    set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE)
+    set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE RAW)
     set(values AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS
                ORIENTATION CROP ROTATE FLIP RESIZE FIT GRAVITY FILTER GAMMA BRIGHTNESS_CONTRAST
                SATURATION ALPHA_FROM STRIDE COMPRESS)
