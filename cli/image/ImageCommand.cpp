@@ -438,12 +438,10 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
     std::vector<Rgb888> palette;
     if (!image.palette.empty() && !ReadIndexPalette(image.palette, palette, err))
         return 1;
-    // What a picture is checked against: a panel's or an index's grey values have no alpha;
-    // LVGL's palette is ARGB8888, and a transparent entry takes its transparent pixels.
+    // What a picture is checked against: a panel's or an index's grey values have no alpha
+    // (LVGL's indexed pictures keep it all the same: ReadPictureFor).
     const bool lvglIndexed = Indexed(image) && image.form->lvgl;
-    const PixelFormat& readAs = lvglIndexed && !image.background ? *FindPixelFormat("argb8888")
-                                : inks.panel || Indexed(image)   ? CodeFormat(8)
-                                                                 : *code.format;
+    const PixelFormat& readAs = inks.panel || Indexed(image) ? CodeFormat(8) : *code.format;
     std::string lvglFormat, whyNot;
     if (image.form->lvgl && !inks.panel && !Indexed(image))
         FindLvglFormat(*code.format, code.pixel, lvglFormat, whyNot);

@@ -27,7 +27,10 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
                                      std::to_string(kMaxPicturePixels) + " pixels in all)"));
         return false;
     }
-    if (format.alpha == 0 && HasTransparency(picture)) {
+    // LVGL's palette is ARGB8888: its indexed pictures keep their transparent pixels.
+    const bool indexed = !image.palette.empty() || image.colors != 0;
+    const bool lvglPalette = indexed && image.form->lvgl && !image.background;
+    if (format.alpha == 0 && !lvglPalette && HasTransparency(picture)) {
         if (!image.background && (inks.panel || !image.palette.empty() || image.colors != 0)) {
             Report(err, PlaceMessage(PrintableText(path),
                                      std::string("has transparent pixels, which ") +
