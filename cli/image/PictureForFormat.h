@@ -8,10 +8,10 @@
 #include <string>
 
 // A picture read for a format: transparent pixels kept where the format has alpha (or LVGL's
-// indexed palette, ARGB8888, takes them), laid over
-// --background, or refused with a message that names both ways out; for an alpha-only format
-// the alpha --alpha-from names (an opaque picture's alpha gets a warning); a GIF of several
-// frames gets a warning. false after "FILE: what" on err.
+// indexed palette, ARGB8888, takes them), laid over --background, or refused with a message
+// that names both ways out; for an alpha-only format the alpha --alpha-from names (an opaque
+// picture's alpha gets a warning); a GIF of several frames gets a warning. false after
+// "FILE: what" on err.
 bool ReadPictureFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
                     const ImageOptions& image, Picture& picture, PictureFacts& facts,
                     std::FILE* err);
