@@ -99,7 +99,7 @@ function(tintora_color_header)
 endfunction()
 
 # tintora_image(OUTPUT logo.h IMAGE logo.png [more.png ...]
-#               [AS c|cpp|rust|lvgl|bin] [FORMAT rgb565|...|grey1] [RULE floor|shift|round]
+#               [AS c|cpp|rust|lvgl|lvgl-bin|bin] [FORMAT rgb565|...|a1] [RULE floor|shift|round]
 #               [DITHER none|floyd-steinberg|atkinson|ordered] [SWAP] [BGR] [NAME N]
 #               [BACKGROUND COLOUR] [BIT_ORDER msb|lsb] [LAYOUT rows|pages] [PROGMEM]
 #               [GUARD] [EOL lf|crlf] [PANEL bw|bwr|bwy|bwyr|acep7|spectra6|4grey|16grey]
@@ -107,20 +107,24 @@ endfunction()
 #               [ORIENTATION auto|ignore] [CROP WxH+X+Y] [ROTATE 90|180|270]
 #               [FLIP horizontal|vertical] [RESIZE WxH] [FIT contain|cover|stretch]
 #               [GRAVITY G] [PAD] [UPSCALE] [FILTER F] [GAMMA G] [BRIGHTNESS_CONTRAST B,C]
-#               [SATURATION S] [TARGET name])
+#               [SATURATION S] [ALPHA_FROM alpha|darkness] [STRIDE N] [COMPRESS rle|lz4]
+#               [RAW] [TARGET name])
 #
 # The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
 # OUTPUT is relative to the current binary folder, the pictures and PALETTE to the current
 # source folder; the output is made again whenever a picture, the palette (or the program)
 # changes. PANEL: an e-paper panel's ink codes; PALETTE: indices into the palette's colours;
 # COLORS: indices into N colours chosen for each picture. ORIENTATION to SATURATION: the steps
-# that fit a picture to the panel, as image's --orientation to --saturation.
+# that fit a picture to the panel, as image's --orientation to --saturation. ALPHA_FROM: where
+# an alpha-only format's values come from; STRIDE and COMPRESS: an LVGL image's rows padded to
+# N bytes and its map compressed (AS lvgl or lvgl-bin), as image's options of those names;
+# RAW: the picture file's own bytes in LVGL's descriptor (AS lvgl).
 # TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
-    set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE)
+    set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE RAW)
     set(values AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS
                ORIENTATION CROP ROTATE FLIP RESIZE FIT GRAVITY FILTER GAMMA BRIGHTNESS_CONTRAST
-               SATURATION)
+               SATURATION ALPHA_FROM STRIDE COMPRESS)
     cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;TARGET;PALETTE;${values}" "IMAGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")

@@ -13,8 +13,12 @@ struct Slot {
 // The format's fields from the top down, with where each sits in the (unswapped) value.
 int Slots(const PixelFormat& f, bool bgr, Slot slots[4]) {
     if (f.grey != 0) {
-        slots[0] = {"grey level", f.grey, 0, &PixelFields::grey};
-        return 1;
+        // Alpha above the level, where the format has it.
+        int n = 0;
+        if (f.alpha != 0)
+            slots[n++] = {"alpha", f.alpha, f.grey, &PixelFields::alpha};
+        slots[n++] = {"grey level", f.grey, 0, &PixelFields::grey};
+        return n;
     }
     const bool blueFirst = f.blueFirst != bgr;
     Slot order[4] = {{"alpha", f.alpha, 0, &PixelFields::alpha},
@@ -55,6 +59,8 @@ const PixelFormat* FindPixelFormat(std::string_view name) {
 
 PixelFields ScalePixel(const PixelFormat& f, ScaleRule rule, Rgb888 c, unsigned alpha) {
     PixelFields fields;
+    if (f.alpha != 0)
+        fields.alpha = ScaleChannel(rule, alpha, f.alpha);
     if (f.grey != 0) {
         fields.grey = ScaleChannel(rule, GreyLevel(c), f.grey);
         return fields;
@@ -63,8 +69,6 @@ PixelFields ScalePixel(const PixelFormat& f, ScaleRule rule, Rgb888 c, unsigned 
     fields.red = ScaleChannel(rule, c.r, f.red);
     fields.green = ScaleChannel(rule, c.g, f.green);
     fields.blue = ScaleChannel(rule, c.b, f.blue);
-    if (f.alpha != 0)
-        fields.alpha = ScaleChannel(rule, alpha, f.alpha);
     return fields;
 }
 
@@ -99,13 +103,14 @@ bool UnpackPixel(const PixelFormat& f, const PixelOptions& o, std::uint32_t valu
     return (value & ~used) == 0;
 }
 
-Rgb888 ShownColor(const PixelFormat& f, PixelFields fields) {
+Rgb888 ShownColor(const PixelFormat& f, PixelFields fields, Widening widening) {
     if (f.grey != 0) {
         const unsigned level = WidenField(fields.grey, f.grey);
         return {level, level, level};
     }
-    return {WidenField(fields.red, f.red), WidenField(fields.green, f.green),
-            WidenField(fields.blue, f.blue)};
+    return {WidenColorField(fields.red, f.red, widening),
+            WidenColorField(fields.green, f.green, widening),
+            WidenColorField(fields.blue, f.blue, widening)};
 }
 
 std::string DescribeLayout(const PixelFormat& f, bool bgr) {
@@ -130,11 +135,12 @@ std::string DescribeLayout(const PixelFormat& f, bool bgr) {
 }
 
 std::string DescribeFields(const PixelFormat& f, PixelFields v) {
+    const std::string alpha = "a" + std::to_string(f.alpha) + "=" + std::to_string(v.alpha);
+    if (f.AlphaOnly())
+        return alpha;
+    const std::string text = f.alpha != 0 ? alpha + " " : "";
     if (f.grey != 0)
-        return "grey" + std::to_string(f.grey) + "=" + std::to_string(v.grey);
-    std::string text;
-    if (f.alpha != 0)
-        text = "a" + std::to_string(f.alpha) + "=" + std::to_string(v.alpha) + " ";
+        return text + "grey" + std::to_string(f.grey) + "=" + std::to_string(v.grey);
     // Red, green, blue in that order whatever the layout, as people read them.
     return text + "r" + std::to_string(f.red) + "=" + std::to_string(v.red) + " g" +
            std::to_string(f.green) + "=" + std::to_string(v.green) + " b" + std::to_string(f.blue) +

@@ -17,17 +17,17 @@ const ImageForm kImageForms[] = {
     {"c", &kCLanguage,
      "#define {name}_WIDTH {width}\n#define {name}_HEIGHT {height}\n"
      "static const {type} {name}[{count}]{flash} = {\n",
-     "};\n", "", true, "", true, false, false,
+     "};\n", "", true, "", true, false, false, false,
      "C header: static const uint8_t/uint16_t arrays,\n<stdint.h> (the default)"},
     {"cpp", &kCLanguage,
      "constexpr unsigned {name}_WIDTH = {width};\nconstexpr unsigned {name}_HEIGHT = {height};\n"
      "constexpr {type} {name}[{count}]{flash} = {\n",
-     "};\n", "", true, "", true, false, false, "C++ header: constexpr arrays, <stdint.h>"},
+     "};\n", "", true, "", true, false, false, false, "C++ header: constexpr arrays, <stdint.h>"},
     {"rust", &kRustLanguage,
      "{allow}pub const {name}_WIDTH: usize = {width};\n"
      "{allow}pub const {name}_HEIGHT: usize = {height};\n"
      "{allow}pub static {name}: [{type}; {count}] = [\n",
-     "];\n", "", false, "", false, false, false, "Rust: pub static arrays"},
+     "];\n", "", false, "", false, false, false, false, "Rust: pub static arrays"},
     {"lvgl", &kCLanguage,
      "#define {name}_WIDTH {width}\n#define {name}_HEIGHT {height}\n"
      "static const LV_ATTRIBUTE_MEM_ALIGN {type} {name}_map[{count}] = {\n",
@@ -35,16 +35,19 @@ const ImageForm kImageForms[] = {
      "const lv_image_dsc_t {name} = {\n"
      "    .header.magic = LV_IMAGE_HEADER_MAGIC,\n"
      "    .header.cf = {cf},\n"
-     "    .header.flags = 0,\n"
+     "    .header.flags = {flags},\n"
      "    .header.w = {width},\n"
      "    .header.h = {height},\n"
      "    .header.stride = {stride},\n"
      "    .data_size = sizeof({name}_map),\n"
      "    .data = {name}_map,\n"
      "};\n",
-     "_map", false, kLvglIncludes, false, true, true,
+     "_map", false, kLvglIncludes, false, true, true, false,
      "LVGL 9 C file: the bytes and an lv_image_dsc_t\nin the colour format LVGL names for them"},
-    {"bin", nullptr, "", "", "", false, "", false, true, false,
+    {"lvgl-bin", nullptr, "", "", "", false, "", false, true, true, true,
+     "LVGL 9 binary image file (lv_image_set_src(img,\n\"S:/NAME.bin\")): its 12-byte "
+     "header, then the\nbytes of --as lvgl's map (one picture)"},
+    {"bin", nullptr, "", "", "", false, "", false, true, false, false,
      "raw bytes, as the C array lies in a little-endian\nMCU's memory (one picture)"},
 };
 
@@ -58,13 +61,26 @@ const Language& NamingLanguage(const ImageForm& form) {
     return form.language ? *form.language : kCLanguage;
 }
 
-std::string ProgmemFormWords() {
+namespace {
+
+// The words of the forms a field marks, "c, cpp or rust".
+std::string FormWords(bool ImageForm::*marked) {
     std::string words;
     std::size_t left = 0;
     for (const ImageForm& f : kImageForms)
-        left += f.progmem;
+        left += f.*marked;
     for (const ImageForm& f : kImageForms)
-        if (f.progmem)
+        if (f.*marked)
             words += std::string(f.word) + (--left > 1 ? ", " : left == 1 ? " or " : "");
     return words;
+}
+
+} // namespace
+
+std::string ProgmemFormWords() {
+    return FormWords(&ImageForm::progmem);
+}
+
+std::string LvglFormWords() {
+    return FormWords(&ImageForm::lvgl);
 }

@@ -16,7 +16,7 @@ struct ImageForm {
     // before a name with lower case).
     std::string_view arrayOpen;
     // The lines after them: {name}, {width}, {height}, and for LVGL's descriptor {cf} (its
-    // colour format) and {stride} (bytes a row).
+    // colour format), {flags} and {stride} (bytes a row).
     std::string_view arrayClose;
     std::string_view dataSuffix; // the elements' array is {name} and this ("_map"); empty: {name}
     bool typesInclude;           // the language's include of its types opens the file
@@ -26,6 +26,7 @@ struct ImageForm {
     // An LVGL image: its colour format names the values, an indexed picture's palette lies at
     // the start of its map, and a panel's codes have no such format.
     bool lvgl;
+    bool lvglFileHeader;   // the bytes open with LVGL 9's lv_image_header_t (a binary image file)
     std::string_view help; // for --help
 };
 
@@ -37,3 +38,6 @@ const Language& NamingLanguage(const ImageForm& form);
 
 // The words of the forms that take --progmem, "c or cpp", for a message.
 std::string ProgmemFormWords();
+
+// The words of the LVGL forms, "lvgl or lvgl-bin", for a message.
+std::string LvglFormWords();

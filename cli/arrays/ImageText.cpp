@@ -1,5 +1,8 @@
 #include "arrays/ImageText.h"
 
+#include "arrays/LvglFormats.h"
+#include "arrays/LvglImageFile.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -74,7 +77,10 @@ std::string ImageText::Begin() const {
 
 std::string ImageText::ArrayBegin(const PictureArray& a) const {
     if (!m_form.language)
-        return {};
+        return m_form.lvglFileHeader
+                   ? LvglImageHeader(LvglFormatNumber(a.lvglFormat), a.lvglFlags, a.width, a.height,
+                                     static_cast<unsigned>(a.rowBytes))
+                   : std::string();
     const unsigned bits = WrittenBits(a);
     const std::uint64_t count = a.elements * (a.elementBits / bits);
     const std::string allow = LowerCaseLine(*m_form.language, a.name);
@@ -88,11 +94,14 @@ std::string ImageText::ArrayBegin(const PictureArray& a) const {
 }
 
 std::string ImageText::ArrayEnd(const PictureArray& a) const {
-    return Filled(m_form.arrayClose, {{"name", a.name},
-                                      {"width", std::to_string(a.width)},
-                                      {"height", std::to_string(a.height)},
-                                      {"cf", a.lvglFormat},
-                                      {"stride", std::to_string(a.rowBytes)}});
+    return Filled(
+        m_form.arrayClose,
+        {{"name", a.name},
+         {"width", std::to_string(a.width)},
+         {"height", std::to_string(a.height)},
+         {"cf", a.lvglFormat},
+         {"flags", a.lvglFlags & kLvglImageCompressed ? "LV_IMAGE_FLAGS_COMPRESSED" : "0"},
+         {"stride", std::to_string(a.rowBytes)}});
 }
 
 std::string ImageText::End() const {

@@ -14,10 +14,12 @@ struct PictureArray {
     std::uint64_t elements = 0;
     std::uint64_t rowBytes = 0; // LVGL's stride
     std::string lvglFormat;     // LVGL's name of the colour format, for a form that names it
+    unsigned lvglFlags = 0;     // LVGL's image flags (kLvglImageCompressed)
 };
 
 // The text of a form piece by piece, every line ended by a single LF: the caller streams the
-// pieces out as they come. A form without a language is the bytes only: no text at all.
+// pieces out as they come. A form without a language is the bytes only: no text at all, but
+// for LVGL's binary file the image header before an array's bytes.
 class ImageText {
 public:
     // guard empty: none; legend: lines of the opening comment.

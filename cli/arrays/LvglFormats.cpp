@@ -27,7 +27,40 @@ std::string LvglFormatNames() {
     return text;
 }
 
+// lv_color_format_t of LVGL 9 (src/misc/lv_color.h), the formats written here.
+constexpr struct {
+    std::string_view name;
+    unsigned number;
+} kLvglFormatNumbers[] = {
+    {"L8", 0x06},
+    {"I1", 0x07},
+    {"I2", 0x08},
+    {"I4", 0x09},
+    {"I8", 0x0A},
+    {"A1", 0x0B},
+    {"A2", 0x0C},
+    {"A4", 0x0D},
+    {"A8", 0x0E},
+    {"RGB888", 0x0F},
+    {"ARGB8888", 0x10},
+    {"XRGB8888", 0x11},
+    {"RGB565", 0x12},
+    {"ARGB8565", 0x13},
+    {"RGB565A8", 0x14},
+    {"AL88", 0x15},
+    {"ARGB1555", 0x16},
+    {"ARGB4444", 0x17},
+    {"RGB565_SWAPPED", 0x1B},
+};
+
 } // namespace
+
+unsigned LvglFormatNumber(std::string_view name) {
+    for (const auto& f : kLvglFormatNumbers)
+        if ("LV_COLOR_FORMAT_" + std::string(f.name) == name)
+            return f.number;
+    return 0;
+}
 
 bool FindLvglFormat(const PixelFormat& format, const PixelOptions& options, std::string& name,
                     std::string& whyNot) {

@@ -10,3 +10,11 @@ std::string CodeOptionsError(const CodeOptions& o) {
         return "--bgr reverses the order of red, green and blue; " + name + " has one grey level";
     return "";
 }
+
+std::string ColorFormatError(const CodeOptions& o, const std::string& command) {
+    if (!o.format->AlphaOnly())
+        return "";
+    return std::string(o.format->name) + " holds alpha only, no colour: " + command +
+           " takes a format with colour (alpha-only formats go with image and preview of a "
+           "picture)";
+}

@@ -53,8 +53,8 @@ int RunDecode(const std::vector<std::string>& texts, const CodeOptions& o, Color
     const bool swatches = ShowSwatches(color);
     for (const PixelFields& fields : decoded) {
         const std::string shown =
-            swatches ? TerminalSwatch(ShownColor(*o.format, fields)) + " " : "";
-        std::printf("%s%s\n", shown.c_str(), FormatDecoded(*o.format, fields).c_str());
+            swatches ? TerminalSwatch(ShownColor(*o.format, fields, o.widening)) + " " : "";
+        std::printf("%s%s\n", shown.c_str(), FormatDecoded(*o.format, fields, o.widening).c_str());
     }
     return 0;
 }

@@ -101,6 +101,6 @@ std::string HexColor(Rgb888 c) {
     return text;
 }
 
-std::string FormatDecoded(const PixelFormat& format, PixelFields fields) {
-    return HexColor(ShownColor(format, fields)) + " " + DescribeFields(format, fields);
+std::string FormatDecoded(const PixelFormat& format, PixelFields fields, Widening widening) {
+    return HexColor(ShownColor(format, fields, widening)) + " " + DescribeFields(format, fields);
 }

@@ -26,7 +26,8 @@ std::string FormatCode(std::uint16_t code);
 std::string HexColor(Rgb888 color);
 
 // "#RRGGBB r5=R g6=G b5=B": the colour the display shows, then the fields.
-std::string FormatDecoded(const PixelFormat& format, PixelFields fields);
+std::string FormatDecoded(const PixelFormat& format, PixelFields fields,
+                          Widening widening = Widening::Repeat);
 
 // Decimal digits to a number, saturating far above 255 so that huge values still read
 // as "above 255" instead of wrapping.

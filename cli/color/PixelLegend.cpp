@@ -23,7 +23,28 @@ std::string FieldsFromTheTop(const PixelFormat& f, bool bgr) {
     return alpha + (f.blueFirst != bgr ? "blue, green, red" : "red, green, blue");
 }
 
+// LVGL's own formats, in arrays as a little-endian memory holds the value: its bytes from the
+// bottom, where each field is a byte; else the word "low byte first".
+std::string LowFirstLine(const PixelFormat& f, const PixelOptions& o) {
+    const std::string lead = "Bytes: in arrays the value's " + std::to_string(f.storage / 8) +
+                             " bytes, the low one first, as LVGL lays them in (little-endian) "
+                             "memory";
+    if (f.alphaPlane)
+        return lead + ", in two planes: every pixel's low " + std::to_string(f.storage - f.alpha) +
+               " bits, then every pixel's alpha byte.";
+    const bool bytes = f.grey == 8 || (f.red == 8 && f.green == 8 && f.blue == 8);
+    if (!bytes)
+        return lead + ".";
+    std::string fields = f.grey != 0            ? "grey level"
+                         : f.blueFirst != o.bgr ? "red, green, blue"
+                                                : "blue, green, red";
+    fields += f.alpha != 0 ? ", alpha" : f.storage == 32 ? ", 0" : "";
+    return lead + ": " + fields + ".";
+}
+
 std::string ByteLine(const PixelFormat& f, const PixelOptions& o) {
+    if (f.lowByteFirst)
+        return LowFirstLine(f, o);
     if (f.storage == 8)
         return "Bytes: one a value.";
     if (f.storage == 16)
@@ -50,7 +71,7 @@ std::vector<std::string> PixelLegend(const PixelFormat& f, const PixelOptions& o
     if (f.alpha != 0)
         lines.push_back("Alpha: the " + source +
                         "'s, by the same rule; opaque (every alpha bit set) where it has none.");
-    if (f.grey == 0)
+    if (f.grey == 0 && !f.AlphaOnly())
         lines.push_back(std::string("Channel order: ") +
                         (f.blueFirst != o.bgr ? "blue, green, red from the top (BGR)"
                                               : "red, green, blue from the top (RGB)") +

@@ -245,6 +245,37 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
     return error.empty();
 }
 
+constexpr unsigned kMaxStride = 65535; // LVGL's header holds the stride in 16 bits
+
+bool SetStride(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned stride = 0;
+    const bool digits = !value.empty() && value.size() <= 5 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits)
+        stride = static_cast<unsigned>(std::stoul(value));
+    if (!digits || stride < 1 || stride > kMaxStride)
+        error = "--stride takes a whole number of bytes from 1 to " + std::to_string(kMaxStride) +
+                ", not " + Quoted(value);
+    line.image.stride = stride;
+    return error.empty();
+}
+
+bool SetWiden(const std::string& value, CommandLine& line, std::string&) {
+    line.code.widening = RowOf(kWideningWords, value).widening;
+    return true;
+}
+
+bool SetCompress(const std::string& value, CommandLine& line, std::string&) {
+    line.image.compress = RowOf(kLvglCompressionWords, value).method;
+    return true;
+}
+
+bool SetAlphaFrom(const std::string& value, CommandLine& line, std::string&) {
+    line.image.alphaSource = RowOf(kAlphaSourceWords, value).source;
+    line.image.alphaSourceGiven = true;
+    return true;
+}
+
 bool SetPanel(const std::string& value, CommandLine& line, std::string&) {
     line.inks.panel = &RowOf(PanelProfiles(), value);
     return true;
@@ -444,6 +475,29 @@ const Option kOptions[] = {
     {"progmem", 0, Value::None, nullptr, nullptr, false, false, false,
      [](const std::string&, CommandLine& line, std::string&) { return line.image.progmem = true; },
      "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
+    {"alpha-from", 0, Value::Required, "FROM", WordsOf<kAlphaSourceWords>, true, false, false,
+     SetAlphaFrom,
+     "image, preview, a8/a4/a2/a1: the picture's alpha\n(default) or its darkness (black on "
+     "white)",
+     nullptr},
+    {"stride", 0, Value::Required, "N", nullptr, false, false, false, SetStride,
+     "image, --as lvgl or lvgl-bin: rows padded with\nzeros to N bytes (LVGL's stride "
+     "alignment)",
+     nullptr},
+    {"raw", 0, Value::None, nullptr, nullptr, false, false, false,
+     [](const std::string&, CommandLine& line, std::string&) { return line.image.raw = true; },
+     "image, --as lvgl: the picture file's own bytes\n(PNG, JPEG, GIF) in the descriptor, for "
+     "LVGL's\ndecoders and lv_gif (RAW, or RAW_ALPHA)",
+     nullptr},
+    {"widen", 0, Value::Required, "HOW", WordsOf<kWideningWords>, true, false, false, SetWiden,
+     "decode, preview: the colour shown of 5- and 6-bit\nfields by bit repetition (repeat, "
+     "default) or as\nLVGL 9 on a 24/32-bit display (lvgl)",
+     nullptr},
+    {"compress", 0, Value::Required, "HOW", WordsOf<kLvglCompressionWords>, false, false, false,
+     SetCompress,
+     "image, --as lvgl or lvgl-bin: the map compressed as\nLVGL 9 decodes it, rle or lz4 (needs "
+     "LVGL's\nLV_BIN_DECODER_RAM_LOAD)",
+     nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
      "preview of a picture: each pixel N x N (1-64)", nullptr},
     {"panel", 0, Value::Required, "PANEL", WordsOf<PanelProfiles>, false, false, false, SetPanel,
@@ -549,10 +603,12 @@ const Option kOptions[] = {
 
 const Command kCommands[] = {
     {"code", "COLOUR", Operands::OneOrMore, false, "format rule swap bgr decimal color", false,
-     "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B", nullptr,
+     "print the code of each COLOUR: #RRGGBB, RRGGBB, 0xRRGGBB or R,G,B",
+     [](const CommandLine& l) { return ColorFormatError(l.code, "code"); },
      [](const CommandLine& l) { return RunCode(l.operands, l.code, l.color, stderr); }},
-    {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr color", false,
-     "print the colour a CODE (0xHHHH) shows as, and its fields", nullptr,
+    {"decode", "CODE", Operands::OneOrMore, false, "format swap bgr widen color", false,
+     "print the colour a CODE (0xHHHH) shows as, and its fields",
+     [](const CommandLine& l) { return ColorFormatError(l.code, "decode"); },
      [](const CommandLine& l) { return RunDecode(l.operands, l.code, l.color, stderr); }},
     {"header", "PALETTE", Operands::One, true,
      "format rule swap bgr decimal output style prefix guard comment eol sanitize check panel "
@@ -560,12 +616,17 @@ const Command kCommands[] = {
      true,
      "write a header of the palette's colours; PALETTE '-' reads standard input. Palettes: "
      "{palette forms}",
-     [](const CommandLine& l) { return HeaderOptionsError(l.header, l.code, l.inks, l.output); },
+     [](const CommandLine& l) {
+         const std::string format = ColorFormatError(l.code, "header");
+         return format.empty() ? HeaderOptionsError(l.header, l.code, l.inks, l.output) : format;
+     },
      [](const CommandLine& l) {
          return RunHeader(l.operands[0], l.code, l.header, l.inks, l.output, stderr);
      }},
     {"preview", "PALETTE", Operands::One, true,
-     "format rule swap bgr output dither background scale panel match inks " FIT_OPTIONS, true,
+     "format rule swap bgr output dither background scale panel match inks alpha-from "
+     "widen " FIT_OPTIONS,
+     true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
      "the display shows",
@@ -575,7 +636,7 @@ const Command kCommands[] = {
      }},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors " FIT_OPTIONS,
+     "progmem panel match inks palette colors alpha-from stride compress raw " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

@@ -3,6 +3,7 @@
 #include "arrays/ElementLines.h"
 #include "arrays/ImageText.h"
 #include "arrays/LvglFormats.h"
+#include "arrays/LvglImageFile.h"
 #include "arrays/PictureNames.h"
 #include "image/ImageLegend.h"
 #include "image/PictureForFormat.h"
@@ -24,12 +25,18 @@
 
 namespace {
 
+constexpr std::uint64_t kMaxLvglStride = 65535; // lv_image_header_t's 16 bits
+
 struct LoadedPicture {
     std::string path;
     std::string name;
     Picture picture;
     PictureFacts facts;
+    std::string fileBytes;       // --raw: the file as it is
     std::vector<Rgb888> palette; // indexed: the colours its indices point at
+    // LVGL's indexed picture with transparent pixels: they take one more entry, after the
+    // colours, transparent (ARGB8888 0).
+    bool transparentEntry = false;
 };
 
 // An array of a picture: its values, one bit plane of them, or its palette.
@@ -66,10 +73,18 @@ struct PictureValues {
     std::unique_ptr<ShownColors> shown;
 };
 
+// The entries of an indexed picture's palette: its colours, and the transparent one.
+std::size_t PaletteEntries(const LoadedPicture& p) {
+    return p.palette.size() + (p.transparentEntry ? 1 : 0);
+}
+
+// Below this alpha a pixel of an LVGL indexed picture takes the transparent entry.
+constexpr unsigned kTransparentBelow = 128;
+
 PictureValues ValuesOf(const CodeOptions& given, const InkOptions& inks, const LoadedPicture& p) {
     PictureValues v{given, nullptr};
-    if (!p.palette.empty()) {
-        v.code.format = &CodeFormat(IndexBits(p.palette.size()));
+    if (!p.palette.empty() || p.transparentEntry) {
+        v.code.format = &CodeFormat(IndexBits(PaletteEntries(p)));
         v.code.pixel = PixelOptions();
         std::vector<std::uint32_t> indices(p.palette.size());
         for (std::size_t i = 0; i < indices.size(); ++i)
@@ -98,13 +113,14 @@ PixelStorage StorageOf(const PictureValues& v, const CodeOptions& given, const I
     }
     const bool lowFirst = inks.panel && inks.panel->packing == InkPacking::PackedLowFirst;
     return PixelStorage(*v.code.format, lowFirst ? BitOrder::Lsb : image.bitOrder, image.layout,
-                        p.picture.width, p.picture.height);
+                        p.picture.width, p.picture.height, image.stride);
 }
 
 // LVGL's indexed map begins with its palette: 2^bits ARGB8888 entries as they lie in memory
-// (blue, green, red, alpha), those past the colours 0.
-std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) {
-    std::vector<std::uint32_t> bytes(std::size_t{4} << IndexBits(palette.size()), 0);
+// (blue, green, red, alpha), those past the colours 0 (the transparent entry among them).
+std::vector<std::uint32_t> LvglPaletteBytes(const LoadedPicture& p) {
+    const std::vector<Rgb888>& palette = p.palette;
+    std::vector<std::uint32_t> bytes(std::size_t{4} << IndexBits(PaletteEntries(p)), 0);
     for (std::size_t i = 0; i < palette.size(); ++i) {
         bytes[4 * i] = palette[i].b;
         bytes[4 * i + 1] = palette[i].g;
@@ -112,6 +128,19 @@ std::vector<std::uint32_t> LvglPaletteBytes(const std::vector<Rgb888>& palette) 
         bytes[4 * i + 3] = 255;
     }
     return bytes;
+}
+
+// The pixels of alpha kTransparentBelow and over, in a row: what an LVGL indexed picture's
+// colours are chosen from.
+Picture OpaquePixels(const Picture& picture) {
+    Picture opaque;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
+        if (picture.rgba[i + 3] >= kTransparentBelow)
+            opaque.rgba.insert(opaque.rgba.end(),
+                               {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2], 255});
+    opaque.width = static_cast<unsigned>(opaque.rgba.size() / 4);
+    opaque.height = opaque.width != 0 ? 1 : 0;
+    return opaque;
 }
 
 // Reads, names and checks every picture before anything is written; false after the message.
@@ -134,7 +163,20 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                     return false;
                 }
             }
-        if (!ReadPictureFor(path, format, inks, image, p.picture, p.facts, err))
+        if (image.raw) {
+            std::string error;
+            if (!ReadPictureFile(path, p.picture, p.facts, error, kMaxPicturePixels,
+                                 &p.fileBytes)) {
+                Report(err, error);
+                return false;
+            }
+            if (std::string(p.facts.kind) == "BMP") {
+                Report(err, PlaceMessage(PrintableText(path),
+                                         "a BMP, which LVGL 9's BMP decoder reads from files "
+                                         "only: give lv_image_set_src the file's path"));
+                return false;
+            }
+        } else if (!ReadPictureFor(path, format, inks, image, p.picture, p.facts, err))
             return false;
         loaded.push_back(std::move(p));
     }
@@ -167,13 +209,81 @@ void AppendLittleEndian(std::uint32_t element, unsigned bits, std::string& out) 
         out += static_cast<char>(element >> 8 & 0xFFu);
 }
 
-// One picture's array: its values (or one bit plane of them) band by band, as the storage
-// packs them, or its palette, as text or bytes.
-void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
-                const ImageOptions& image, const ImageText& text, const LoadedPicture& p,
-                const ArrayPart& part, const PictureArray& array, Chunks& out) {
+// One picture's array as elements, band by band: its values (or one bit plane of them) as the
+// storage packs them, or its palette; newBand() before each band, add(element) for each.
+template <typename NewBand, typename Add>
+void EachElement(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                 const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
+                 NewBand newBand, Add add) {
     const unsigned width = p.picture.width, height = p.picture.height;
     const PixelStorage storage = StorageOf(v, given, inks, image, p, part);
+    if (part.kind == ArrayPart::Kind::Palette) {
+        std::vector<std::uint32_t> values, elements(storage.BandElements());
+        for (const Rgb888& c : p.palette)
+            values.push_back(EncodePixel(*given.format, given.pixel, c));
+        storage.PackBand(values.data(), 1, elements.data());
+        newBand();
+        for (std::uint32_t element : elements)
+            add(element);
+        return;
+    }
+    if (image.form->lvgl && PaletteEntries(p) != 0) {
+        newBand();
+        for (std::uint32_t byte : LvglPaletteBytes(p))
+            add(byte);
+    }
+    // A format of two planes is encoded twice, the same values each time.
+    for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
+        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
+        std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
+        std::vector<std::uint32_t> elements(storage.BandElements(plane));
+        for (unsigned band = 0; band < storage.Bands(); ++band) {
+            const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
+            for (unsigned r = 0; r < rows; ++r) {
+                std::uint32_t* row = values.data() + std::size_t{r} * width;
+                encoder.NextRow(row);
+                if (p.transparentEntry) {
+                    const std::uint8_t* pixel = p.picture.Row(band * storage.BandRows() + r);
+                    for (unsigned x = 0; x < width; ++x)
+                        if (pixel[4 * x + 3] < kTransparentBelow)
+                            row[x] = static_cast<std::uint32_t>(p.palette.size());
+                }
+            }
+            if (part.kind == ArrayPart::Kind::Plane)
+                for (std::uint32_t& value : values)
+                    value = value >> part.plane & 1u;
+            storage.PackBand(values.data(), rows, elements.data(), plane);
+            newBand();
+            for (std::uint32_t element : elements)
+                add(element);
+        }
+    }
+}
+
+// An LVGL picture's map as LVGL 9 reads it compressed: the compressed header, then the bytes
+// compressed by the method --compress names; RLE in blocks of a pixel's bytes (2 for
+// RGB565A8, whose planes LVGL decompresses as one).
+std::string CompressedMap(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                          const ImageOptions& image, const LoadedPicture& p, const ArrayPart& part,
+                          const PictureArray& array) {
+    std::string bytes;
+    bytes.reserve(array.elements * array.elementBits / 8);
+    EachElement(
+        v, given, inks, image, p, part, [] {},
+        [&](std::uint32_t e) { AppendLittleEndian(e, array.elementBits, bytes); });
+    const PixelFormat& f = *v.code.format;
+    const unsigned blockBytes = f.alphaPlane             ? (f.storage - f.alpha) / 8
+                                : PixelStorage::Packs(f) ? 1
+                                                         : f.storage / 8;
+    return LvglCompressedData(image.compress, bytes, blockBytes);
+}
+
+// One picture's array as text or bytes: its elements, or the map's bytes given (compressed,
+// or a file's own).
+void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptions& inks,
+                const ImageOptions& image, const ImageText& text, const LoadedPicture& p,
+                const ArrayPart& part, const PictureArray& array, const std::string* mapBytes,
+                Chunks& out) {
     const bool binary = !image.form->language;
     const unsigned bits = text.WrittenBits(array);
     ElementLines lines(bits);
@@ -187,37 +297,20 @@ void WriteArray(const PictureValues& v, const CodeOptions& given, const InkOptio
             lines.Add(element, out.Text());
     };
     out.Text() += text.ArrayBegin(array);
-    if (part.kind == ArrayPart::Kind::Palette) {
-        std::vector<std::uint32_t> values, elements(storage.BandElements());
-        for (const Rgb888& c : p.palette)
-            values.push_back(EncodePixel(*given.format, given.pixel, c));
-        storage.PackBand(values.data(), 1, elements.data());
+    if (mapBytes) {
         lines.NewBand();
-        for (std::uint32_t element : elements)
-            add(element);
-    } else {
-        if (image.form->lvgl && !p.palette.empty()) {
-            lines.NewBand();
-            for (std::uint32_t byte : LvglPaletteBytes(p.palette))
-                add(byte);
-        }
-        PictureEncoder encoder(p.picture, *v.code.format, v.code.pixel, image.dither, *v.shown);
-        std::vector<std::uint32_t> values(std::size_t{width} * storage.BandRows());
-        std::vector<std::uint32_t> elements(storage.BandElements());
-        for (unsigned band = 0; band < storage.Bands(); ++band) {
-            const unsigned rows = std::min(storage.BandRows(), height - band * storage.BandRows());
-            for (unsigned r = 0; r < rows; ++r)
-                encoder.NextRow(values.data() + std::size_t{r} * width);
-            if (part.kind == ArrayPart::Kind::Plane)
-                for (std::uint32_t& value : values)
-                    value = value >> part.plane & 1u;
-            storage.PackBand(values.data(), rows, elements.data());
-            lines.NewBand();
-            for (std::uint32_t element : elements)
-                add(element);
+        for (char byte : *mapBytes) {
+            add(static_cast<unsigned char>(byte));
             out.Maybe();
         }
-    }
+    } else
+        EachElement(
+            v, given, inks, image, p, part,
+            [&] {
+                lines.NewBand();
+                out.Maybe();
+            },
+            add);
     if (!binary)
         lines.Finish(out.Text());
     out.Text() += text.ArrayEnd(array);
@@ -234,11 +327,11 @@ PictureArray ArrayOf(const PictureValues& v, const CodeOptions& given, const Ink
     a.height = part.kind == ArrayPart::Kind::Palette ? 1 : p.picture.height;
     a.elementBits = storage.ElementBits();
     a.elements = storage.Elements();
-    a.rowBytes = storage.BandElements() * (a.elementBits / 8);
+    a.rowBytes = storage.RowBytes();
     a.lvglFormat = lvglFormat;
-    if (image.form->lvgl && !p.palette.empty()) {
-        a.elements += LvglPaletteBytes(p.palette).size();
-        a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(p.palette.size()));
+    if (image.form->lvgl && PaletteEntries(p) != 0) {
+        a.elements += LvglPaletteBytes(p).size();
+        a.lvglFormat = "LV_COLOR_FORMAT_I" + std::to_string(IndexBits(PaletteEntries(p)));
     }
     return a;
 }
@@ -250,6 +343,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                               const OutputOptions& output) {
     const PixelFormat& f = *code.format;
     const std::string name(f.name);
+    const std::string alphaOnly = AlphaOnlyError(f, inks, image);
+    if (!alphaOnly.empty())
+        return alphaOnly;
     if (!image.name.empty() && pictures.size() > 1)
         return "--name names the array of a single picture; " + std::to_string(pictures.size()) +
                " are given (each is named after its file)";
@@ -283,6 +379,11 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
             return "LVGL 9 takes the leftmost index in a byte's top bits: --bit-order lsb does "
                    "not go with --as lvgl";
     }
+    if (image.form->lvgl && image.bitOrder == BitOrder::Lsb && PixelStorage::Packs(f) &&
+        !inks.panel && !Indexed(image))
+        return "LVGL 9 takes the leftmost pixel in a byte's top bits: --bit-order lsb does not "
+               "go with --as " +
+               std::string(image.form->word);
     if (image.layout == PixelLayout::Pages && !(f.grey == 1))
         return "--layout pages puts 8 rows of 1-bit pixels in a byte; " + name +
                " pixels are not 1 bit (take grey1)";
@@ -301,6 +402,27 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                                      OutputOptionsError(output, "output")})
         if (!error.empty())
             return error;
+    if (image.raw) {
+        const FitOptions& fit = image.fit;
+        if (!image.form->lvgl || image.form->lvglFileHeader)
+            return "--raw puts the picture file's own bytes in LVGL's descriptor: it goes with "
+                   "--as lvgl (LVGL opens a file by its path itself)";
+        if (code.formatGiven || code.pixel.swap || code.pixel.bgr || image.dither != Dither::None ||
+            image.background || Indexed(image) || inks.panel || image.stride != 0 ||
+            image.compress != LvglCompression::None || image.alphaSourceGiven || fit.crop ||
+            fit.rotate != 0 || fit.flip != Flip::None || fit.resize || fit.Tone() ||
+            image.bitOrder != BitOrder::Msb || image.layout != PixelLayout::Rows)
+            return "--raw writes the picture file's own bytes: the options that make its pixels "
+                   "(--format, --rule, --swap, --bgr, --dither, --background, --palette, "
+                   "--colors, --panel, --stride, --compress, --alpha-from, --bit-order, --layout "
+                   "and the steps that fit a picture) do not go with it";
+    }
+    if (image.compress != LvglCompression::None && !image.form->lvgl)
+        return "--compress writes LVGL's compressed layout: it goes with --as " + LvglFormWords();
+    if (image.stride != 0 && !image.form->lvgl)
+        return "--stride pads the rows of an LVGL image: it goes with --as " + LvglFormWords();
+    if (image.stride != 0 && image.layout == PixelLayout::Pages)
+        return "--stride pads rows, and --layout pages writes columns";
     if (image.form->lvgl && !inks.panel && !Indexed(image)) {
         std::string lvgl, why;
         if (!FindLvglFormat(f, code.pixel, lvgl, why))
@@ -316,7 +438,9 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
     std::vector<Rgb888> palette;
     if (!image.palette.empty() && !ReadIndexPalette(image.palette, palette, err))
         return 1;
-    // What a picture is checked against: a panel's or an index's grey values have no alpha.
+    // What a picture is checked against: a panel's or an index's grey values have no alpha
+    // (LVGL's indexed pictures keep it all the same: ReadPictureFor).
+    const bool lvglIndexed = Indexed(image) && image.form->lvgl;
     const PixelFormat& readAs = inks.panel || Indexed(image) ? CodeFormat(8) : *code.format;
     std::string lvglFormat, whyNot;
     if (image.form->lvgl && !inks.panel && !Indexed(image))
@@ -330,19 +454,76 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
     std::vector<std::vector<ArrayPart>> parts;
     std::vector<std::vector<PictureArray>> arrays;
     std::vector<LegendPicture> legend;
+    std::vector<std::string> compressed; // with --compress: each picture's map, compressed
     for (LoadedPicture& p : loaded) {
-        p.palette = image.colors != 0 ? ChoosePalette(p.picture, image.colors) : palette;
+        p.transparentEntry = lvglIndexed && HasTransparency(p.picture);
+        if (image.colors == 0)
+            p.palette = palette;
+        else if (!p.transparentEntry)
+            p.palette = ChoosePalette(p.picture, image.colors);
+        else {
+            const Picture opaque = OpaquePixels(p.picture);
+            // A picture wholly transparent still has one colour, which no pixel takes.
+            p.palette = opaque.width == 0 ? std::vector<Rgb888>{{0, 0, 0}}
+                                          : ChoosePalette(opaque, image.colors - 1);
+        }
+        if (p.transparentEntry && p.palette.size() >= kMaxIndexColors) {
+            Report(err, PlaceMessage(PrintableText(p.path),
+                                     "has transparent pixels, and its palette's " +
+                                         std::to_string(p.palette.size()) +
+                                         " colours leave no index for them (give --background "
+                                         "COLOUR to lay them over)"));
+            return 1;
+        }
         values.push_back(ValuesOf(code, inks, p));
+        const std::string stride = image.stride == 0
+                                       ? ""
+                                       : PixelStorage::StrideProblem(*values.back().code.format,
+                                                                     p.picture.width, image.stride);
+        if (!stride.empty()) {
+            Report(err, PlaceMessage(PrintableText(p.path), stride));
+            return 1;
+        }
         parts.push_back(PartsOf(p.name, inks, image));
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
+        l.transparentEntry = p.transparentEntry;
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, inks, image, p, part, lvglFormat);
+            if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {
+                Report(err, PlaceMessage(PrintableText(p.path),
+                                         "a row of " + std::to_string(a.rowBytes) +
+                                             " bytes is more than LVGL 9's header holds (" +
+                                             std::to_string(kMaxLvglStride) + ")"));
+                return 1;
+            }
             const std::string type(TypeFor(NamingLanguage(*image.form), a.elementBits));
             l.storage.push_back(
                 StorageOf(values.back(), code, inks, image, p, part).Describe(part.name, type));
             l.lvglFormat = a.lvglFormat;
             arrays.back().push_back(a);
+            if (image.raw) {
+                PictureArray& raw = arrays.back().back();
+                raw.elementBits = 8;
+                raw.elements = p.fileBytes.size();
+                raw.rowBytes = 0;
+                raw.lvglFormat = HasTransparency(p.picture) ? "LV_COLOR_FORMAT_RAW_ALPHA"
+                                                            : "LV_COLOR_FORMAT_RAW";
+                l.lvglFormat = raw.lvglFormat;
+                l.fileBytes = p.fileBytes.size();
+                l.storage.back() = part.name + ": the file's " +
+                                   std::to_string(p.fileBytes.size()) + " bytes as they are (" +
+                                   p.facts.kind + "), for LVGL's own decoder of it.";
+            }
+            if (image.compress != LvglCompression::None) {
+                compressed.push_back(CompressedMap(values.back(), code, inks, image, p, part, a));
+                l.rawBytes = a.elements * a.elementBits / 8;
+                l.compressedBytes = compressed.back().size();
+                PictureArray& packed = arrays.back().back();
+                packed.elementBits = 8;
+                packed.elements = compressed.back().size();
+                packed.lvglFlags = kLvglImageCompressed;
+            }
         }
         legend.push_back(l);
     }
@@ -359,7 +540,11 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                     if ((i > 0 || k > 0) && image.form->language)
                         out.Text() += "\n";
                     WriteArray(values[i], code, inks, image, text, loaded[i], parts[i][k],
-                               arrays[i][k], out);
+                               arrays[i][k],
+                               image.raw            ? &loaded[i].fileBytes
+                               : compressed.empty() ? nullptr
+                                                    : &compressed[i],
+                               out);
                 }
             out.Text() += text.End();
             out.Flush();

@@ -46,6 +46,11 @@ std::vector<std::string> IndexLines(const CodeOptions& code, InkMatch match,
                             ? p.name + ": " + colors + " as its palette, then an index a pixel."
                             : p.name + "_PALETTE: " + colors + "; " + p.name +
                                   " holds an index into them a pixel.");
+        if (p.transparentEntry)
+            lines.push_back(p.name + ": its pixels of alpha under 128 take index " +
+                            std::to_string(p.colors) +
+                            ", one more palette entry, transparent (ARGB8888 0x00000000); the "
+                            "others the nearest colour, chosen among them, opaque.");
     }
     if (!image.form->lvgl) { // LVGL's palette is ARGB8888 whatever the format
         std::vector<std::string> pixel = PixelLegend(*code.format, code.pixel, "palette");
@@ -58,6 +63,33 @@ std::vector<std::string> IndexLines(const CodeOptions& code, InkMatch match,
     return lines;
 }
 
+// --raw: each picture's file as it is, and what LVGL needs to draw it.
+std::vector<std::string> RawLines(const std::string& what,
+                                  const std::vector<LegendPicture>& pictures) {
+    std::vector<std::string> lines = {what + " as their files' own bytes for LVGL 9's decoders, "
+                                             "made by tintora-cli."};
+    for (const LegendPicture& p : pictures) {
+        lines.push_back(PictureLine(p));
+        if (p.facts.orientation != 1)
+            lines.push_back(p.name + ": as stored; LVGL's decoders do not turn a picture by its "
+                                     "EXIF orientation.");
+    }
+    for (const LegendPicture& p : pictures) {
+        for (const std::string& storage : p.storage)
+            lines.push_back("Storage of " + storage);
+        const std::string kind = p.facts.kind;
+        lines.push_back(p.name + ": LVGL colour format " + p.lvglFormat + ", " +
+                        (kind == "PNG" ? "drawn with LV_USE_LODEPNG or LV_USE_LIBPNG enabled."
+                         : kind == "JPEG"
+                             ? "drawn with LV_USE_TJPGD or LV_USE_LIBJPEG_TURBO enabled; the JPEG "
+                               "decoder reads the size from the descriptor, which holds the "
+                               "picture's."
+                             : "for LVGL's lv_gif widget (LV_USE_GIF): lv_gif_set_src(gif, &" +
+                                   p.name + "); lv_image draws no GIF."));
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
@@ -67,9 +99,14 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
     const PixelFormat& f = *code.format;
     const std::string what = pictures.size() == 1 ? "Picture" : "Pictures";
     std::vector<std::string> lines;
+    if (image.raw)
+        return RawLines(what, pictures);
     if (inks.panel)
         lines.push_back(what + " for " + std::string(inks.panel->name) + " e-paper panels (" +
                         std::string(inks.panel->title) + "), made by tintora-cli.");
+    else if (indexed && image.form->lvgl) // LVGL's palette is ARGB8888 whatever --format says
+        lines.push_back(what + " as indices into palettes of ARGB8888 colours (LVGL's I1, I2, I4 "
+                               "and I8), made by tintora-cli.");
     else if (indexed)
         lines.push_back(what + " as indices into palettes of " + std::string(f.name) +
                         " colours, made by tintora-cli.");
@@ -97,6 +134,12 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
         std::vector<std::string> pixel = PixelLegend(f, code.pixel, "picture");
         if (PixelStorage::Packs(f))
             pixel.pop_back(); // one value a byte it is not: the storage lines say how they pack
+        if (f.AlphaOnly())
+            for (const auto& w : kAlphaSourceWords)
+                if (w.source == image.alphaSource)
+                    pixel.push_back("Alpha alone (--alpha-from " + std::string(w.word) +
+                                    "): " + std::string(w.help) +
+                                    "; the display tints it with a colour of its own.");
         lines.insert(lines.end(), pixel.begin(), pixel.end());
     }
     for (const LegendPicture& p : pictures)
@@ -110,6 +153,29 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
     for (const LegendPicture& p : pictures)
         if (!oneLvglFormat)
             lines.push_back("LVGL colour format of " + p.name + ": " + p.lvglFormat + ".");
+    if (image.compress != LvglCompression::None) {
+        for (const auto& w : kLvglCompressionWords)
+            if (w.method == image.compress)
+                lines.push_back(
+                    "Compressed (--compress " + std::string(w.word) +
+                    "): the map is LVGL's compressed layout, 12 bytes (method " +
+                    std::to_string(w.number) +
+                    ", size compressed, size raw, 32 bits each, little-endian) before the data, " +
+                    (image.compress == LvglCompression::Rle
+                         ? "LVGL's RLE in blocks of a pixel's bytes (2 for RGB565A8)"
+                         : "an LZ4 block") +
+                    "; the flags say LV_IMAGE_FLAGS_COMPRESSED.");
+        for (const LegendPicture& p : pictures)
+            lines.push_back(p.name + ": " + std::to_string(p.rawBytes) + " bytes raw, " +
+                            std::to_string(p.compressedBytes) + " compressed with its header (" +
+                            std::to_string((p.compressedBytes * 100 + p.rawBytes / 2) /
+                                           (p.rawBytes ? p.rawBytes : 1)) +
+                            "%).");
+        lines.push_back("LVGL decodes compressed images only with LV_BIN_DECODER_RAM_LOAD "
+                        "enabled in lv_conf.h (off by default: without it they do not show), "
+                        "and LV_USE_RLE or LV_USE_LZ4_INTERNAL for the method; the picture is "
+                        "decompressed into RAM when drawn.");
+    }
     if (indexed && image.form->lvgl)
         lines.push_back("LVGL's indexed map: the palette first, 2^bits ARGB8888 entries (bytes "
                         "blue, green, red, alpha 255; the unused ones 0), then the indices.");

@@ -17,6 +17,9 @@ struct LegendPicture {
     std::vector<std::string> storage; // PixelStorage::Describe's sentence for each array
     std::size_t colors = 0;           // indexed: the colours of its palette
     std::string lvglFormat;           // LVGL's name of its colour format, for --as lvgl
+    std::uint64_t rawBytes = 0, compressedBytes = 0; // with --compress: its map's sizes
+    std::uint64_t fileBytes = 0;                     // with --raw: its file's size
+    bool transparentEntry = false; // LVGL's indexed: its transparent pixels' entry last
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format

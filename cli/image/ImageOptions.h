@@ -2,9 +2,11 @@
 
 #include "PixelFormat.h"
 #include "arrays/ImageForms.h"
+#include "arrays/LvglImageFile.h"
 #include "arrays/PixelStorage.h"
 #include "fit/FitOptions.h"
 #include "mapping/Dither.h"
+#include "reading/Transparency.h"
 
 #include <string>
 #include <vector>
@@ -23,4 +25,9 @@ struct ImageOptions {
     std::string palette; // --palette FILE: indices into its colours
     unsigned colors = 0; // --colors N: indices into N colours chosen (0: none)
     FitOptions fit;      // orientation, crop, rotate, flip, resize, tone
+    AlphaSource alphaSource = AlphaSource::Alpha; // --alpha-from, for alpha-only formats
+    bool alphaSourceGiven = false;
+    unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)
+    LvglCompression compress = LvglCompression::None; // --compress
+    bool raw = false; // --raw: the picture file's own bytes in LVGL's descriptor
 };

@@ -27,7 +27,10 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
                                      std::to_string(kMaxPicturePixels) + " pixels in all)"));
         return false;
     }
-    if (format.alpha == 0 && HasTransparency(picture)) {
+    // LVGL's palette is ARGB8888: its indexed pictures keep their transparent pixels.
+    const bool indexed = !image.palette.empty() || image.colors != 0;
+    const bool lvglPalette = indexed && image.form->lvgl && !image.background;
+    if (format.alpha == 0 && !lvglPalette && HasTransparency(picture)) {
         if (!image.background && (inks.panel || !image.palette.empty() || image.colors != 0)) {
             Report(err, PlaceMessage(PrintableText(path),
                                      std::string("has transparent pixels, which ") +
@@ -47,8 +50,41 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
         ComposeOnto(picture, image.backgroundColor);
     }
     TonePicture(picture, image.fit, facts.steps);
+    // After tone: the darkness of the picture as toned.
+    if (format.AlphaOnly()) {
+        if (image.alphaSource == AlphaSource::Darkness)
+            AlphaFromDarkness(picture);
+        else if (!HasTransparency(picture))
+            Report(err, WarningMessage(PrintableText(path),
+                                       "is opaque: as " + std::string(format.name) +
+                                           " it is one solid block (--alpha-from darkness "
+                                           "takes how dark each pixel is)"));
+    }
     if (facts.moreFrames)
         Report(err, WarningMessage(PrintableText(path),
                                    "a GIF of several frames; only the first is converted"));
     return true;
+}
+
+std::string AlphaOnlyError(const PixelFormat& format, const InkOptions& inks,
+                           const ImageOptions& image) {
+    const std::string name(format.name);
+    const bool indexed = !image.palette.empty() || image.colors != 0;
+    if (!format.AlphaOnly()) {
+        if (!image.alphaSourceGiven)
+            return "";
+        std::string names;
+        for (const PixelFormat& f : kPixelFormats)
+            if (f.AlphaOnly())
+                names += (names.empty() ? "" : ", ") + std::string(f.name);
+        return "--alpha-from goes with the formats of alpha only (" + names + ")";
+    }
+    if (inks.panel)
+        return ""; // a panel's codes take no format
+    if (indexed)
+        return std::string(image.palette.empty() ? "--colors" : "--palette") +
+               " writes a palette of colours, and " + name + " holds alpha only";
+    if (image.dither != Dither::None)
+        return "--dither spreads the error of colours, and " + name + " holds alpha only";
+    return "";
 }

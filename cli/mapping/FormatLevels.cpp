@@ -44,5 +44,5 @@ Displayable FormatLevels::Nearest(const FineColor& wanted) const {
 unsigned FormatLevels::Spacing(int channel) const {
     const unsigned widths[3] = {m_format.red, m_format.green, m_format.blue};
     const unsigned bits = m_format.grey != 0 ? m_format.grey : widths[channel];
-    return 256u * 255u / ((1u << bits) - 1u);
+    return bits == 0 ? 0 : 256u * 255u / ((1u << bits) - 1u); // alpha alone: no colour levels
 }

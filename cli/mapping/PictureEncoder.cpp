@@ -31,7 +31,7 @@ PictureEncoder::PictureEncoder(const Picture& picture, const PixelFormat& format
         m_parts.green[v] = EncodePixel(format, options, {0, v, 0}, 0);
         m_parts.blue[v] = EncodePixel(format, options, {0, 0, v}, 0);
         m_parts.alpha[v] = format.alpha != 0 ? EncodePixel(format, options, {0, 0, 0}, v) : 0;
-        m_parts.grey[v] = EncodePixel(format, options, {v, v, v}, 255);
+        m_parts.grey[v] = EncodePixel(format, options, {v, v, v}, 0);
     }
     if (DitherMethodOf(dither).walk == DitherWalk::Diffusion)
         for (std::vector<int>& row : m_errors)
@@ -66,7 +66,7 @@ void PictureEncoder::EncodeRow(const std::uint8_t* row, std::uint32_t* values) c
     }
     if (m_format.grey != 0) {
         for (unsigned x = 0; x < width; ++x, row += 4)
-            values[x] = t.grey[GreyLevel({row[0], row[1], row[2]})];
+            values[x] = t.grey[GreyLevel({row[0], row[1], row[2]})] | t.alpha[row[3]];
         return;
     }
     for (unsigned x = 0; x < width; ++x, row += 4)

@@ -44,7 +44,7 @@ public:
         PixelFields fields;
         UnpackPixel(format, m_code.pixel, code, fields);
         m_shared.Note(code, entry.color, entry.alpha, name, entry.line);
-        m_swatches.push_back({name, entry.color, ShownColor(format, fields),
+        m_swatches.push_back({name, entry.color, ShownColor(format, fields, m_code.widening),
                               FormatCode(code, format, false), "", 0});
         m_colors.push_back({code, entry.alpha});
         return true;
@@ -97,6 +97,10 @@ private:
             lines.push_back(line);
         lines.push_back("Each row: the colour as given, the colour the display shows for its code "
                         "(the code decoded), the name, the code.");
+        for (const auto& w : kWideningWords)
+            if (w.widening == m_code.widening && w.widening != Widening::Repeat)
+                lines.push_back("Decoded as --widen " + std::string(w.word) + ": " +
+                                std::string(w.help) + ".");
         return lines;
     }
 

@@ -63,7 +63,7 @@ Picture Shown(const Picture& picture, const CodeOptions& code, const InkOptions&
         UnpackPixel(format, code.pixel, value, fields);
         if (format.alpha != 0)
             alpha = WidenField(fields.alpha, format.alpha);
-        return ShownColor(format, fields);
+        return ShownColor(format, fields, code.widening);
     });
 }
 

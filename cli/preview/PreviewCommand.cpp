@@ -1,6 +1,7 @@
 #include "preview/PreviewCommand.h"
 
 #include "fit/FitGeometry.h"
+#include "image/PictureForFormat.h"
 #include "preview/PalettePreview.h"
 #include "preview/PicturePreview.h"
 #include "reading/PictureReader.h"
@@ -10,7 +11,10 @@
 std::string PreviewOptionsError(const CodeOptions& code, const InkOptions& inks,
                                 const ImageOptions& image) {
     const std::string fit = FitOptionsError(image.fit);
-    return fit.empty() ? InkOptionsError(inks, code, PaletteMatch::NotTaken) : fit;
+    if (!fit.empty())
+        return fit;
+    const std::string alphaOnly = AlphaOnlyError(*code.format, inks, image);
+    return alphaOnly.empty() ? InkOptionsError(inks, code, PaletteMatch::NotTaken) : alphaOnly;
 }
 
 int RunPreview(const std::string& input, const CodeOptions& code, const InkOptions& inks,
@@ -23,6 +27,11 @@ int RunPreview(const std::string& input, const CodeOptions& code, const InkOptio
         Report(err, ProgramMessage("--scale, --dither, --background and the steps that fit a "
                                    "picture go with a picture, and " +
                                    PrintableText(input) + " is none"));
+        return 2;
+    }
+    const std::string format = ColorFormatError(code, "preview of a palette");
+    if (!format.empty()) {
+        Report(err, ProgramMessage(format));
         return 2;
     }
     return RunPalettePreview(input, code, inks, output, err);

@@ -140,7 +140,7 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
 }
 
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
-                     std::string& error, std::uint64_t maxPixels) {
+                     std::string& error, std::uint64_t maxPixels, std::string* fileBytes) {
     const std::string name = PrintableText(path);
     if (IsFolder(path)) {
         error = PlaceMessage(name, "a folder, not a picture");
@@ -182,5 +182,7 @@ bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& fa
         error = PlaceMessage(name, error);
         return false;
     }
+    if (fileBytes)
+        *fileBytes = std::move(bytes);
     return true;
 }

@@ -28,9 +28,11 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
                    std::string& error, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // Reads the file (refused over kMaxPictureFileBytes before it is read) and decodes it; false
-// with error "PATH: what is wrong" for the message.
+// with error "PATH: what is wrong" for the message. fileBytes, when given, keeps the file's
+// own bytes.
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
-                     std::string& error, std::uint64_t maxPixels = kMaxPicturePixels);
+                     std::string& error, std::uint64_t maxPixels = kMaxPicturePixels,
+                     std::string* fileBytes = nullptr);
 
 // Whether the file begins as one of the pictures DecodePicture reads; false for standard input
 // ("-"), a folder or a file that cannot be opened.

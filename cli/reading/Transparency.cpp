@@ -17,3 +17,12 @@ void ComposeOnto(Picture& picture, Rgb888 background) {
         picture.rgba[i + 3] = 255;
     }
 }
+
+void AlphaFromDarkness(Picture& picture) {
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+        std::uint8_t* p = &picture.rgba[i];
+        const unsigned dark = 255 - GreyLevel({p[0], p[1], p[2]});
+        p[3] = static_cast<std::uint8_t>((dark * p[3] + 127) / 255);
+        p[0] = p[1] = p[2] = 0;
+    }
+}

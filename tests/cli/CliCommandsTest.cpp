@@ -263,7 +263,8 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
         {{"code", "--format", "rgb656", "#000000"},
          2,
          "tintora-cli: --format takes rgb565, bgr565, rgb555, argb1555, rgb444, argb4444, "
-         "rgb332, rgb666, rgb888, grey8, grey4, grey2 or grey1, not 'rgb656'"},
+         "rgb332, rgb666, rgb888, argb8888, xrgb8888, argb8565, rgb565a8, grey8, grey4, grey2, "
+         "grey1, al88, a8, a4, a2 or a1, not 'rgb656'"},
         {{"code", "--format", "rgb888", "--swap", "#000000"},
          2,
          "tintora-cli: --swap exchanges the two bytes of a 16-bit code; rgb888 codes have 24 "

@@ -200,8 +200,8 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
     }
     const CliResult image = RunCli({"image", kTestFont, "--as", "gfx"});
     EXPECT_EQ(image.status, 2);
-    EXPECT_EQ(image.err.rfind("tintora-cli: --as gfx is no form of image's (c, cpp, rust, lvgl or "
-                              "bin)",
+    EXPECT_EQ(image.err.rfind("tintora-cli: --as gfx is no form of image's (c, cpp, rust, lvgl, "
+                              "lvgl-bin or bin)",
                               0),
               0u)
         << image.err;

@@ -211,7 +211,8 @@ TEST_F(CliImage, OptionsThatCannotGoTogetherAreUsageErrors) {
          "--as bin writes one picture's bytes; 2 are given"},
         {{"image", "a.png", "--as", "lvgl", "--format", "rgb332"},
          "--as lvgl cannot take rgb332: LVGL 9 has no such colour format (it has RGB565, "
-         "RGB565_SWAPPED, ARGB1555, ARGB4444, RGB888 and L8)"},
+         "RGB565_SWAPPED, ARGB1555, ARGB4444, RGB888, ARGB8888, XRGB8888, ARGB8565, RGB565A8, "
+         "L8, AL88, A8, A4, A2 and A1)"},
         {{"image", "a.png", "--as", "lvgl", "--format", "rgb888"},
          "--as lvgl cannot take rgb888: LVGL's RGB888 lies in memory as blue, green, red: add "
          "--bgr"},

@@ -63,6 +63,11 @@ TEST_F(CliIndexed, LvglsIndexedMapPaletteFirst) {
         << r.out;
     EXPECT_NE(r.out.find("    .header.cf = LV_COLOR_FORMAT_I2,\n"), std::string::npos);
     EXPECT_NE(r.out.find("    .header.stride = 1,\n"), std::string::npos);
+    // The palette is LVGL's ARGB8888, whatever --format says.
+    EXPECT_NE(r.out.find(" * Picture as indices into palettes of ARGB8888 colours (LVGL's I1, I2, "
+                         "I4 and I8)"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST_F(CliIndexed, APaletteWithAnErrorWritesNothing) {

@@ -74,11 +74,12 @@ TEST(PixelStorage, EachFormatAsTheDisplayTakesIt) {
             << c.format << " " << c.width << "x" << c.height;
 }
 
-// A format is one row: a 32-bit one, which the table does not have yet, lies as its row says,
-// four bytes a pixel, the top byte first.
+// A format is one row: a 32-bit one whose bytes lie top first (the table's argb8888 lies low
+// byte first, as LVGL takes it) lies as its row says, four bytes a pixel, the top byte first.
 TEST(PixelStorage, AThirtyTwoBitRowStoresItsFourBytes) {
     constexpr PixelFormat argb8888 = {
-        "argb8888", 8, 8, 8, 8, 0, 32, false, false, 8, "", "", false, "32-bit colour and alpha"};
+        "argb8888", 8, 8,     8,     8,  0,  32,    false,
+        false,      8, false, false, "", "", false, "32-bit colour and alpha"};
     const PixelStorage storage(argb8888, BitOrder::Msb, PixelLayout::Rows, 2, 1);
     const std::uint32_t values[] = {0xFF123456, 0x80ABCDEF};
     std::vector<std::uint32_t> elements(storage.BandElements());

@@ -7,6 +7,7 @@
 #include "epaper.h"
 #include "fitted.h"
 #include "font.h"
+#include "icon.h"
 #include "indexed.h"
 #include "logo.h"
 #include "mono.h"
@@ -80,6 +81,11 @@ static_assert(CHOSEN_HEIGHT == 3 ||
                   (CHOSEN_PALETTE[0] == 0x001F && CHOSEN_PALETTE[1] == 0x07E0 &&
                    CHOSEN_PALETTE[2] == 0xF800 && CHOSEN_PALETTE[3] == 0xFFFF && CHOSEN[0] == 0x90),
               "chosen colours");
+
+// FORMAT a4 ALPHA_FROM darkness: red, green / blue, white as 255 - luma (179, 105 / 226, 0) to
+// 4 bits, two pixels a byte.
+static_assert(ICON_WIDTH == 2, "the icon's width");
+static_assert(ICON_HEIGHT == 3 || (ICON[0] == 0xA6 && ICON[1] == 0xD0), "alpha from darkness");
 
 // ROTATE 90, FLIP horizontal, RESIZE 4x4 UPSCALE FILTER nearest PAD: logo.png's red, green /
 // blue, white as red, blue / green, white, each pixel 2 x 2. The taller logo is padded.

@@ -67,10 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!UnpackPixel(format, options, values[i], fields))
                 Fail("a value with bits the format does not use");
         }
-        storage.PackBand(values.data(), rows, elements.data());
-        for (std::uint32_t e : elements)
-            if (e >> storage.ElementBits() != 0)
-                Fail("an element wider than the array's");
+        for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
+            elements.assign(storage.BandElements(plane), 0);
+            storage.PackBand(values.data(), rows, elements.data(), plane);
+            for (std::uint32_t e : elements)
+                if (e >> storage.ElementBits() != 0)
+                    Fail("an element wider than the array's");
+        }
     }
     return 0;
 }

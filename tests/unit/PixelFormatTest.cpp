@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -111,14 +112,54 @@ TEST(PixelFormat, WideRowsUnpackAndPackBack) {
     }
 }
 
+// LVGL's wide rows: every sampled value unpacks and packs back, and the fields sit where
+// LVGL's lv_color32_t, lv_color16a_t and RGB565 put them (alpha on top).
+TEST(PixelFormat, LvglWideRowsUnpackAndPackBack) {
+    const struct {
+        const char* name;
+        std::uint32_t value;
+        PixelFields fields;
+    } cases[] = {
+        {"argb8888", 0x80FF4020, {0x80, 0xFF, 0x40, 0x20, 0}},
+        {"xrgb8888", 0x00FF4020, {0, 0xFF, 0x40, 0x20, 0}},
+        {"argb8565", 0x80F81F, {0x80, 31, 0, 31, 0}},
+        {"rgb565a8", 0x4007E0, {0x40, 0, 63, 0, 0}},
+        {"al88", 0x80C0, {0x80, 0, 0, 0, 0xC0}},
+        {"a8", 0xC0, {0xC0, 0, 0, 0, 0}},
+        {"a2", 0x2, {0x2, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const PixelFormat& f = *FindPixelFormat(c.name);
+        PixelFields fields;
+        ASSERT_TRUE(UnpackPixel(f, PixelOptions(), c.value, fields)) << c.name;
+        EXPECT_EQ(fields.alpha, c.fields.alpha) << c.name;
+        EXPECT_EQ(fields.red, c.fields.red) << c.name;
+        EXPECT_EQ(fields.green, c.fields.green) << c.name;
+        EXPECT_EQ(fields.blue, c.fields.blue) << c.name;
+        EXPECT_EQ(fields.grey, c.fields.grey) << c.name;
+        EXPECT_EQ(PackPixel(f, PixelOptions(), c.fields), c.value) << c.name;
+    }
+    for (const char* name : {"argb8888", "xrgb8888", "argb8565", "rgb565a8"}) {
+        const PixelFormat& f = *FindPixelFormat(name);
+        for (std::uint64_t v = 0; v < (std::uint64_t{1} << f.storage); v += 65521) {
+            PixelFields fields;
+            if (UnpackPixel(f, PixelOptions(), static_cast<std::uint32_t>(v), fields))
+                ASSERT_EQ(PackPixel(f, PixelOptions(), fields), v) << name;
+            else
+                ASSERT_EQ(std::string(name), "xrgb8888"); // only its top byte is unused
+        }
+    }
+}
+
 // What a display shows of a code is a colour whose top bits are the code's fields, so the
 // rules that read the top bits or the nearest level give the code back, for every format.
 TEST(PixelFormat, WhatADisplayShowsEncodesBackToTheCode) {
     for (const PixelFormat& f : kPixelFormats)
         for (ScaleRule rule : {ScaleRule::Shift, ScaleRule::Round})
             for (const PixelOptions& o : LayoutsOf(f, rule)) {
-                const std::uint32_t step = f.storage > 16 ? 997 : 1;
-                for (std::uint32_t v = 0; v < (1u << f.storage); v += step) {
+                const std::uint64_t step = f.storage > 24 ? 997 * 257 : f.storage > 16 ? 997 : 1;
+                for (std::uint64_t wide = 0; wide < (std::uint64_t{1} << f.storage); wide += step) {
+                    const auto v = static_cast<std::uint32_t>(wide);
                     PixelFields fields;
                     if (!UnpackPixel(f, o, v, fields))
                         continue;
@@ -127,6 +168,36 @@ TEST(PixelFormat, WhatADisplayShowsEncodesBackToTheCode) {
                         << f.name << " rule " << int(rule) << " code " << v;
                 }
             }
+}
+
+// LVGL 9's widening of RGB565 on a 24/32-bit display, (r5 * 2106) >> 8 and (g6 * 1037) >> 8,
+// against bit repetition: the same at 0 and the top, one level lower on 15 of the 32 and 24 of
+// the 64 levels, never otherwise; other widths repeat their bits.
+TEST(PixelFormat, LvglWideningIsOneLevelUnderBitRepetitionOnSomeLevels) {
+    for (const auto& [bits, multiplier, lower] : {std::tuple{5u, 2106u, 15u}, {6u, 1037u, 24u}}) {
+        unsigned below = 0;
+        for (unsigned field = 0; field < (1u << bits); ++field) {
+            const unsigned lvgl = WidenColorField(field, bits, Widening::Lvgl);
+            const unsigned repeated = WidenColorField(field, bits, Widening::Repeat);
+            EXPECT_EQ(lvgl, field * multiplier >> 8);
+            EXPECT_EQ(repeated, WidenField(field, bits));
+            EXPECT_TRUE(lvgl == repeated || lvgl + 1 == repeated) << bits << " bits, " << field;
+            below += lvgl != repeated;
+        }
+        EXPECT_EQ(below, lower) << bits << " bits";
+        EXPECT_EQ(WidenColorField((1u << bits) - 1, bits, Widening::Lvgl), 255u);
+    }
+    for (unsigned bits : {1u, 2u, 3u, 4u, 8u})
+        for (unsigned field = 0; field < (1u << bits); ++field)
+            EXPECT_EQ(WidenColorField(field, bits, Widening::Lvgl), WidenField(field, bits));
+    const PixelFormat& rgb565 = *FindPixelFormat("rgb565");
+    PixelFields fields;
+    fields.red = 4;
+    fields.green = 16;
+    EXPECT_EQ(ShownColor(rgb565, fields, Widening::Lvgl).r, 32u);
+    EXPECT_EQ(ShownColor(rgb565, fields).r, 33u);
+    EXPECT_EQ(ShownColor(rgb565, fields, Widening::Lvgl).g, 64u);
+    EXPECT_EQ(ShownColor(rgb565, fields).g, 65u);
 }
 
 // Widening repeats a field's bits from the top down: 101 becomes 10110110.
