@@ -662,7 +662,7 @@ const Command kCommands[] = {
                                   : FontOptionsError(l.font, l.image.name);
      },
      [](const CommandLine& l) {
-         return RunFont(l.operands, l.output.path, l.font, l.image.name, l.output.check, stderr);
+         return RunFont(l.operands, l.font, l.image.name, l.output, stderr);
      }},
     {"panels", "", Operands::None, false, "color", false,
      "list the e-paper panels that --panel names: each ink's name, nominal and measured "

@@ -79,8 +79,8 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     return {};
 }
 
-int RunFont(const std::vector<std::string>& paths, const std::string& output, const FontOptions& o,
-            const std::string& givenName, bool check, std::FILE* err) {
+int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
+            const std::string& givenName, const OutputOptions& output, std::FILE* err) {
     std::vector<LoadedFont> fonts;
     for (const std::string& path : paths) {
         LoadedFont f{path, FontFace()};
@@ -119,10 +119,10 @@ int RunFont(const std::vector<std::string>& paths, const std::string& output, co
     const std::string name = !givenName.empty()
                                  ? givenName
                                  : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
-    FontTextParts parts{name, FontLegend(fonts, o, font, name, output)};
+    FontTextParts parts{name, FontLegend(fonts, o, font, name, output.path)};
     const std::string text = o.form->write(font, parts);
     return WriteOutput(
-        OutputTarget{output, false, check},
+        output.Target(false),
         [&](OutputSink& sink) {
             sink.Write(text);
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/FontOptions.h"
+#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>
@@ -11,8 +12,8 @@
 std::string FontOptionsError(const FontOptions& options, const std::string& name);
 
 // Reads every font, chooses and draws the characters, checks the form's fields, then writes it
-// (to standard output when output is empty). Characters no font has are a warning each. Bad
+// (to standard output when output has no file). Characters no font has are a warning each. Bad
 // input or a glyph the form cannot hold: "FILE: what" or "tintora-cli: what" on err, status 1,
-// nothing written. With check, writes nothing: 0 when output holds what would be written.
-int RunFont(const std::vector<std::string>& fonts, const std::string& output,
-            const FontOptions& options, const std::string& name, bool check, std::FILE* err);
+// nothing written. With --check, writes nothing: 0 when the file holds what would be written.
+int RunFont(const std::vector<std::string>& fonts, const FontOptions& options,
+            const std::string& name, const OutputOptions& output, std::FILE* err);
