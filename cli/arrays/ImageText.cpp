@@ -79,6 +79,22 @@ std::vector<std::string> ImageText::NamesOf(const std::string& name) const {
     return names;
 }
 
+std::string ImageText::FramesBlock(const std::string& name,
+                                   const std::vector<unsigned>& delaysMs) const {
+    std::string delays;
+    for (std::size_t i = 0; i < delaysMs.size(); ++i)
+        delays += (i % 12 == 0 ? "    " : " ") + std::to_string(delaysMs[i]) +
+                  (i % 12 == 11 || i + 1 == delaysMs.size() ? ",\n" : ",");
+    return Filled(m_form.framesBlock, {{"name", name},
+                                       {"count", std::to_string(delaysMs.size())},
+                                       {"delays", delays},
+                                       {"allow", LowerCaseLine(*m_form.language, name)}});
+}
+
+std::vector<std::string> ImageText::FrameNamesOf(const std::string& name) const {
+    return {name + "_FRAME_COUNT", name + "_DELAYS_MS"};
+}
+
 std::string ImageText::Begin() const {
     if (!m_form.language)
         return {};

@@ -16,9 +16,13 @@ std::string DitherLine(Dither dither) {
 }
 
 std::string PictureLine(const LegendPicture& p) {
+    const std::string frame = p.frames == 0 ? ""
+                                            : ", frame " + std::to_string(p.frame + 1) + " of " +
+                                                  std::to_string(p.frames) + ", " +
+                                                  std::to_string(p.delayMs) + " ms";
     return p.name + ": " + CommentSafe(p.source) + ", " + std::to_string(p.picture->width) + " x " +
            std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
-           (p.facts.moreFrames ? ", its first frame" : "") + ").";
+           (p.facts.moreFrames ? ", its first frame" : "") + frame + ").";
 }
 
 // The steps that made the picture fit, from its size as stored.
@@ -120,6 +124,12 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
         sixteenBit = sixteenBit || p.facts.sixteenBit;
         steps = steps || !p.facts.steps.empty();
     }
+    if (image.frames == Frames::All)
+        lines.push_back("Frames (--frames all): each the GIF's whole screen as a viewer shows it "
+                        "(as ImageMagick's -coalesce composes it: disposal, transparency, "
+                        "offsets), mapped and dithered on its own; NAME_FRAME_COUNT is their "
+                        "number, NAME_DELAYS_MS each one's delay in milliseconds (the GIF's "
+                        "hundredths of a second x 10; 0 where it gives none).");
     if (steps)
         lines.push_back("The steps run in this order: orientation, crop, rotate/flip, resize, "
                         "background, tone, dithering, packing.");
