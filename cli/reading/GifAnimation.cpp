@@ -58,6 +58,10 @@ std::vector<unsigned> StoredRows(unsigned height, bool interlaced) {
     return rows;
 }
 
+std::string Broken(const std::string& what) {
+    return "a broken GIF (" + what + ")";
+}
+
 class Screen {
 public:
     Screen(unsigned width, unsigned height) {
@@ -114,24 +118,24 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
     std::size_t at = kHeader + kScreenDescriptor;
     if (gif.size() < at ||
         (gif.substr(0, kHeader) != "GIF87a" && gif.substr(0, kHeader) != "GIF89a")) {
-        error = "not a GIF";
+        error = Broken("not a GIF");
         return false;
     }
     const unsigned width = Word(gif, kHeader), height = Word(gif, kHeader + 2);
     if (width == 0 || height == 0) {
-        error = "a screen of no pixels";
+        error = Broken("a screen of no pixels");
         return false;
     }
     const std::size_t globalEntries = TableEntries(static_cast<unsigned char>(gif[kHeader + 4]));
     if (gif.size() - at < globalEntries * 3) {
-        error = "the file ends inside its colour table";
+        error = Broken("the file ends inside its colour table");
         return false;
     }
     const std::string_view global = gif.substr(at, globalEntries * 3);
     at += globalEntries * 3;
     const unsigned counted = CountGifFrames(gif, kMaxAnimationFrames + 1).count;
     if (counted > kMaxAnimationFrames) {
-        error = "more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
+        error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
         return false;
     }
     const std::uint64_t screen = std::uint64_t{width} * height;
@@ -150,7 +154,7 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
         if (at >= gif.size()) {
             if (!animation.frames.empty())
                 break; // no trailer: the frames so far are whole
-            error = "the file ends before its first frame";
+            error = Broken("the file ends before its first frame");
             return false;
         }
         const unsigned char block = static_cast<unsigned char>(gif[at]);
@@ -158,14 +162,14 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
             break;
         if (block == kExtension) {
             if (gif.size() - at < 2) {
-                error = "the file ends inside an extension";
+                error = Broken("the file ends inside an extension");
                 return false;
             }
             const bool isControl = static_cast<unsigned char>(gif[at + 1]) == kControl;
             at += 2;
             std::string data;
             if (!ReadSubBlocks(gif, at, isControl ? &data : nullptr)) {
-                error = "the file ends inside an extension";
+                error = Broken("the file ends inside an extension");
                 return false;
             }
             if (isControl && data.size() >= 4) {
@@ -177,16 +181,16 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
             continue;
         }
         if (block != kImage) {
-            error = "a byte no GIF has between its blocks (" + std::to_string(block) + ")";
+            error = Broken("a byte no GIF has between its blocks (" + std::to_string(block) + ")");
             return false;
         }
         if (animation.frames.size() >= kMaxAnimationFrames) {
-            error = "more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
+            error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
             return false;
         }
         const std::string frame = "frame " + std::to_string(animation.frames.size() + 1) + ": ";
         if (gif.size() - at < 1 + kImageDescriptor + 1) {
-            error = frame + "the file ends inside its descriptor";
+            error = Broken(frame + "the file ends inside its descriptor");
             return false;
         }
         const unsigned left = Word(gif, at + 1), top = Word(gif, at + 3);
@@ -195,19 +199,19 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
         at += 1 + kImageDescriptor;
         const std::size_t localEntries = TableEntries(flags);
         if (gif.size() - at < localEntries * 3 + 1) {
-            error = frame + "the file ends inside its colour table";
+            error = Broken(frame + "the file ends inside its colour table");
             return false;
         }
         const std::string_view table = localEntries ? gif.substr(at, localEntries * 3) : global;
         at += localEntries * 3;
         if (table.empty()) {
-            error = frame + "no colour table, local or global";
+            error = Broken(frame + "no colour table, local or global");
             return false;
         }
         const unsigned codeSize = static_cast<unsigned char>(gif[at++]);
         std::string data;
         if (!ReadSubBlocks(gif, at, &data)) {
-            error = frame + "the file ends inside its image data";
+            error = Broken(frame + "the file ends inside its image data");
             return false;
         }
         const std::size_t pixels = std::size_t{frameWidth} * frameHeight;
@@ -217,13 +221,13 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
             return false;
         }
         if (!DecodeGifLzw(data, codeSize, pixels, indices, error)) {
-            error = frame + error;
+            error = Broken(frame + error);
             return false;
         }
         const Picture before = control.disposal == 3 ? canvas.Canvas() : Picture();
         if (!canvas.Draw(left, top, frameWidth, frameHeight, (flags & 0x40) != 0, indices, table,
                          control.transparent, error)) {
-            error = frame + error;
+            error = Broken(frame + error);
             return false;
         }
         animation.frames.push_back(canvas.Canvas());

@@ -213,8 +213,8 @@ bool ReadPictureFrames(const std::string& path, GifAnimation& animation, Picture
                              : std::string("not a ") + PictureKindNames() + " picture";
     else if (std::string_view(kind->name) != "GIF")
         what = std::string("a ") + kind->name + ", a single picture: --frames all reads a GIF's";
-    else if (!DecodeGifAnimation(bytes, animation, what))
-        what = "a broken GIF (" + what + ")";
+    else
+        DecodeGifAnimation(bytes, animation, what);
     if (!what.empty()) {
         animation = GifAnimation();
         error = PlaceMessage(PrintableText(path), what);
