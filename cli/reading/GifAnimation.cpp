@@ -135,7 +135,8 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
     at += globalEntries * 3;
     const unsigned counted = CountGifFrames(gif, kMaxAnimationFrames + 1).count;
     if (counted > kMaxAnimationFrames) {
-        error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
+        error =
+            "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
         return false;
     }
     const std::uint64_t screen = std::uint64_t{width} * height;
@@ -185,7 +186,8 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
             return false;
         }
         if (animation.frames.size() >= kMaxAnimationFrames) {
-            error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
+            error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) +
+                    " frames, over the limit";
             return false;
         }
         const std::string frame = "frame " + std::to_string(animation.frames.size() + 1) + ": ";

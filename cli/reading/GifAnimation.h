@@ -18,6 +18,6 @@ struct GifAnimation {
 
 // Decodes every frame with our own LZW decoder (GifLzw), every read bounds-checked; a GIF
 // over kMaxAnimationFrames frames or kMaxAnimationPixels pixels in all is refused from its
-// blocks before any frame is decoded. false with error, a phrase that says what is wrong: "a broken GIF (...)", or
-// the limit it passes.
+// blocks before any frame is decoded. false with error, a phrase that says what is wrong: "a broken
+// GIF (...)", or the limit it passes.
 bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::string& error);

@@ -12,6 +12,7 @@
 #include "mono.h"
 #include "panel_colors.h"
 #include "spi_colors.h"
+#include "spinner.h"
 #include "typed_colors.h"
 
 #include <cstdint>
@@ -93,6 +94,15 @@ static_assert(LOGO_HEIGHT != 2 ||
                   (FITTED[0] == 0xF800 && FITTED[1] == 0xF800 && FITTED[2] == 0x001F &&
                    FITTED[7] == 0x001F && FITTED[8] == 0x07E0 && FITTED[15] == 0xFFFF),
               "turned, mirrored, enlarged");
+
+// FRAMES all: spinner.gif's red, green / blue, white, then a second frame of one red pixel at
+// (1, 1) over the first, kept; delays of 10 and 25 hundredths.
+static_assert(SPINNER_FRAME_COUNT == 2 && SPINNER_DELAYS_MS[0] == 100 &&
+                  SPINNER_DELAYS_MS[1] == 250,
+              "frames and delays");
+static_assert(SPINNER_0[3] == 0xFFFF && SPINNER_1[0] == 0xF800 && SPINNER_1[2] == 0x001F &&
+                  SPINNER_1[3] == 0xF800,
+              "frames composed");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM
