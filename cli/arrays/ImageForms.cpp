@@ -50,7 +50,14 @@ const ImageForm kImageForms[] = {
      "};\n",
      "_map", false, kLvglIncludes, false, true, true, false,
      "LVGL 9 C file: the bytes and an lv_image_dsc_t\nin the colour format LVGL names for them",
-     ""},
+     "#define {name}_FRAME_COUNT {count}\n"
+     "const uint32_t {name}_DELAYS_MS[{count}] = {\n{delays}};\n"
+     "/* lv_animimg shows every frame for the same time: one round of them as long as the\n"
+     "   delays' sum is lv_animimg_set_duration(img, {name}_DURATION_MS). */\n"
+     "#define {name}_DURATION_MS {total}\n"
+     "\n"
+     "/* lv_animimg_set_src(img, {name}_FRAMES, {name}_FRAME_COUNT); */\n"
+     "const void * {name}_FRAMES[{count}] = {\n{frames}};\n"},
     {"lvgl-bin", nullptr, "", "", "", false, "", false, true, true, true,
      "LVGL 9 binary image file (lv_image_set_src(img,\n\"S:/NAME.bin\")): its 12-byte "
      "header, then the\nbytes of --as lvgl's map (one picture)"},

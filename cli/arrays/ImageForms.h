@@ -29,7 +29,8 @@ struct ImageForm {
     bool lvglFileHeader;   // the bytes open with LVGL 9's lv_image_header_t (a binary image file)
     std::string_view help; // for --help
     // After an animation's frames (--frames all): {name}, {count} (of frames), {delays} (lines
-    // of each frame's delay in ms), {allow}; empty: the form takes no animation.
+    // of each frame's delay in ms), {total} (their sum), {frames} (lines of a pointer to each
+    // frame), {allow}; empty: the form takes no animation.
     std::string_view framesBlock;
 };
 
@@ -42,7 +43,7 @@ const Language& NamingLanguage(const ImageForm& form);
 // The words of the forms that take --progmem, "c or cpp", for a message.
 std::string ProgmemFormWords();
 
-// The words of the forms that take an animation, "c, cpp or rust", for a message.
+// The words of the forms that take an animation, "c, cpp, rust or lvgl", for a message.
 std::string FramesFormWords();
 
 // The words of the LVGL forms, "lvgl or lvgl-bin", for a message.

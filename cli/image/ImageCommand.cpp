@@ -187,7 +187,7 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                 LoadedPicture f;
                 f.path = path;
                 f.animation = p.name;
-                f.name = p.name + "_" + std::to_string(i);
+                f.name = ImageText::FrameName(p.name, i);
                 f.frame = i;
                 f.frames = frames;
                 f.picture = std::move(animation.frames[i]);
@@ -447,6 +447,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (!image.form->lvgl || image.form->lvglFileHeader)
             return "--raw puts the picture file's own bytes in LVGL's descriptor: it goes with "
                    "--as lvgl (LVGL opens a file by its path itself)";
+        if (image.frames == Frames::All)
+            return "--raw writes a GIF's own bytes for LVGL's lv_gif, which plays its frames "
+                   "itself: --frames all does not go with it";
         if (code.formatGiven || code.pixel.swap || code.pixel.bgr || image.dither != Dither::None ||
             image.background || Indexed(image) || inks.panel || image.stride != 0 ||
             image.compress != LvglCompression::None || image.alphaSourceGiven || fit.crop ||
@@ -531,6 +534,7 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         l.transparentEntry = p.transparentEntry;
+        l.animation = p.animation;
         l.frame = p.frame;
         l.frames = p.frames;
         l.delayMs = p.delayMs;

@@ -94,6 +94,33 @@ std::vector<std::string> RawLines(const std::string& what,
     return lines;
 }
 
+// LVGL's lv_animimg: one duration for a round of every frame, each frame shown as long.
+std::vector<std::string> AnimimgLines(const std::vector<LegendPicture>& pictures) {
+    std::vector<std::string> lines = {
+        "LVGL: lv_animimg_set_src(img, NAME_FRAMES, NAME_FRAME_COUNT) takes the frames' "
+        "descriptors; lv_animimg takes one duration for a round of them all and shows every "
+        "frame for the same share of it, not each for its own delay: "
+        "lv_animimg_set_duration(img, NAME_DURATION_MS), the delays' sum, makes a round as "
+        "long as the GIF's."};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const LegendPicture& p = pictures[i];
+        if (p.frames == 0 || p.frame != 0 || i + p.frames > pictures.size())
+            continue;
+        std::uint64_t total = 0;
+        bool differ = false;
+        for (std::size_t k = i; k < i + p.frames; ++k) {
+            total += pictures[k].delayMs;
+            differ = differ || pictures[k].delayMs != p.delayMs;
+        }
+        if (differ)
+            lines.push_back(p.animation + ": its delays differ; in lv_animimg each of its " +
+                            std::to_string(p.frames) + " frames shows for " +
+                            std::to_string(total) + " / " + std::to_string(p.frames) +
+                            " ms, their average.");
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
@@ -130,6 +157,10 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
                         "offsets), mapped and dithered on its own; NAME_FRAME_COUNT is their "
                         "number, NAME_DELAYS_MS each one's delay in milliseconds (the GIF's "
                         "hundredths of a second x 10; 0 where it gives none).");
+    if (image.frames == Frames::All && image.form->lvgl) {
+        const std::vector<std::string> animimg = AnimimgLines(pictures);
+        lines.insert(lines.end(), animimg.begin(), animimg.end());
+    }
     if (steps)
         lines.push_back("The steps run in this order: orientation, crop, rotate/flip, resize, "
                         "background, tone, dithering, packing.");

@@ -20,7 +20,8 @@ struct LegendPicture {
     std::uint64_t rawBytes = 0, compressedBytes = 0; // with --compress: its map's sizes
     std::uint64_t fileBytes = 0;                     // with --raw: its file's size
     bool transparentEntry = false;  // LVGL's indexed: its transparent pixels' entry last
-    unsigned frame = 0, frames = 0; // --frames all: which frame of how many (0 of 0: a picture)
+    std::string animation;          // --frames all: the name the frames are named after,
+    unsigned frame = 0, frames = 0; // which frame of how many (0 of 0: a picture)
     unsigned delayMs = 0;           // and its delay
 };
 
