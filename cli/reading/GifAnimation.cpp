@@ -111,10 +111,8 @@ private:
     Picture m_canvas;
 };
 
-} // namespace
-
-bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::string& error) {
-    animation = GifAnimation();
+// The frames up to the trailer; false with error, and the frames so far, at a fault.
+bool DecodeFrames(std::string_view gif, GifAnimation& animation, std::string& error) {
     std::size_t at = kHeader + kScreenDescriptor;
     if (gif.size() < at ||
         (gif.substr(0, kHeader) != "GIF87a" && gif.substr(0, kHeader) != "GIF89a")) {
@@ -155,12 +153,16 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
         if (at >= gif.size()) {
             if (!animation.frames.empty())
                 break; // no trailer: the frames so far are whole
-            error = Broken("the file ends before its first frame");
+            error = Broken("it ends before its first frame");
             return false;
         }
         const unsigned char block = static_cast<unsigned char>(gif[at]);
-        if (block == kTrailer)
-            break;
+        if (block == kTrailer) {
+            if (!animation.frames.empty())
+                break;
+            error = Broken("it ends before its first frame");
+            return false;
+        }
         if (block == kExtension) {
             if (gif.size() - at < 2) {
                 error = Broken("the file ends inside an extension");
@@ -241,4 +243,14 @@ bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::stri
         control = Control();
     }
     return true;
+}
+
+} // namespace
+
+bool DecodeGifAnimation(std::string_view gif, GifAnimation& animation, std::string& error) {
+    animation = GifAnimation();
+    if (DecodeFrames(gif, animation, error))
+        return true;
+    animation = GifAnimation();
+    return false;
 }
