@@ -412,7 +412,7 @@ const Option kOptions[] = {
      nullptr},
     {"frames", 0, Value::Required, "WHICH", WordsOf<kFramesWords>, true, false, false, SetFrames,
      "image, a GIF: its first frame (default, with a\nwarning) or all, each composed as shown, "
-     "with\nNAME_DELAYS_MS and NAME_FRAME_COUNT (c, cpp, rust)",
+     "with\ntheir delays (c, cpp, rust; lvgl for lv_animimg)",
      nullptr},
     {"widen", 0, Value::Required, "HOW", WordsOf<kWideningWords>, true, false, false, SetWiden,
      "decode, preview: the colour shown of 5- and 6-bit\nfields by bit repetition (repeat, "
