@@ -131,21 +131,27 @@ bool DecodeFrames(std::string_view gif, GifAnimation& animation, std::string& er
     }
     const std::string_view global = gif.substr(at, globalEntries * 3);
     at += globalEntries * 3;
-    const unsigned counted = CountGifFrames(gif, kMaxAnimationFrames + 1).count;
-    if (counted > kMaxAnimationFrames) {
-        error =
-            "a GIF of more than " + std::to_string(kMaxAnimationFrames) + " frames, over the limit";
-        return false;
-    }
+    // Checked from the blocks counted before any pixel takes memory, and again at each frame
+    // (the count stops where the walk below may go on).
     const std::uint64_t screen = std::uint64_t{width} * height;
-    if (width > kMaxPictureSide || height > kMaxPictureSide ||
-        screen * counted > kMaxAnimationPixels) {
-        error = std::to_string(counted) + " frames of " + std::to_string(width) + " x " +
-                std::to_string(height) + " pixels, over the limit (sides up to " +
-                std::to_string(kMaxPictureSide) + ", " + std::to_string(kMaxAnimationPixels) +
-                " pixels in all frames)";
+    const auto overLimit = [&](std::uint64_t frames) {
+        if (frames > kMaxAnimationFrames) {
+            error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) +
+                    " frames, over the limit";
+            return true;
+        }
+        if (width <= kMaxPictureSide && height <= kMaxPictureSide &&
+            screen * frames <= kMaxAnimationPixels)
+            return false;
+        error = std::to_string(frames) + (frames == 1 ? " frame of " : " frames of ") +
+                std::to_string(width) + " x " + std::to_string(height) +
+                " pixels, over the limit (sides up to " + std::to_string(kMaxPictureSide) + ", " +
+                std::to_string(kMaxAnimationPixels) + " pixels in all frames)";
+        return true;
+    };
+    const unsigned counted = CountGifFrames(gif, kMaxAnimationFrames + 1).count;
+    if (overLimit(counted > 0 ? counted : 1))
         return false;
-    }
     Screen canvas(width, height);
     Control control;
     std::vector<std::uint8_t> indices;
@@ -187,11 +193,8 @@ bool DecodeFrames(std::string_view gif, GifAnimation& animation, std::string& er
             error = Broken("a byte no GIF has between its blocks (" + std::to_string(block) + ")");
             return false;
         }
-        if (animation.frames.size() >= kMaxAnimationFrames) {
-            error = "a GIF of more than " + std::to_string(kMaxAnimationFrames) +
-                    " frames, over the limit";
+        if (overLimit(animation.frames.size() + 1))
             return false;
-        }
         const std::string frame = "frame " + std::to_string(animation.frames.size() + 1) + ": ";
         if (gif.size() - at < 1 + kImageDescriptor + 1) {
             error = Broken(frame + "the file ends inside its descriptor");
