@@ -1,5 +1,5 @@
 # tintora_color_header(): a colour header generated from a palette at build time;
-# tintora_image(): arrays of pictures' pixels, likewise.
+# tintora_image(): arrays of pictures' pixels, likewise; tintora_font(): a bitmap font.
 #
 #   tintora_color_header(OUTPUT colors.h PALETTE colors.gpl
 #                        [STYLE define|const|constexpr|enum|rust|lvgl]
@@ -152,4 +152,45 @@ function(tintora_image)
     _tintora_rule("${output}" "${arg_TARGET}" "Picture arrays ${arg_OUTPUT} from ${arg_IMAGE}"
                   COMMAND image ${pictures} -o "${output}" ${options}
                   DEPENDS ${pictures} ${palette})
+endfunction()
+
+# tintora_font(OUTPUT font.c FONT DejaVuSans.ttf [icons.ttf ...] SIZE PX
+#              [AS lvgl|gfx|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
+#              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N] [TARGET name])
+#
+# A bitmap font of `tintora-cli font`: the characters of RANGE (each a --range), SYMBOLS and
+# every character TEXT uses, each drawn from the first FONT that has it, at SIZE pixels an em.
+# OUTPUT is relative to the current binary folder, the fonts and TEXT to the current source
+# folder; the font is made again whenever a font, the text (or the program) changes. TARGET as
+# for tintora_color_header (default: the output's file name, e.g. font_c).
+function(tintora_font)
+    set(values AS SIZE BPP SYMBOLS FACE NAME)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;TARGET;TEXT;${values}" "FONT;RANGE")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tintora_font: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_OUTPUT OR NOT arg_FONT OR NOT arg_SIZE)
+        message(FATAL_ERROR "tintora_font: OUTPUT, FONT and SIZE are required")
+    endif()
+    _tintora_program()
+
+    cmake_path(ABSOLUTE_PATH arg_OUTPUT BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" OUTPUT_VARIABLE output)
+    set(fonts)
+    foreach(font IN LISTS arg_FONT)
+        cmake_path(ABSOLUTE_PATH font BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE font)
+        list(APPEND fonts "${font}")
+    endforeach()
+    _tintora_options("" "${values}")
+    foreach(range IN LISTS arg_RANGE)
+        list(APPEND options --range "${range}")
+    endforeach()
+    set(text)
+    if(arg_TEXT)
+        cmake_path(ABSOLUTE_PATH arg_TEXT BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE text)
+        list(APPEND options --text "${text}")
+    endif()
+
+    _tintora_rule("${output}" "${arg_TARGET}" "Font ${arg_OUTPUT} from ${arg_FONT}"
+                  COMMAND font ${fonts} -o "${output}" ${options}
+                  DEPENDS ${fonts} ${text})
 endfunction()

@@ -16,27 +16,6 @@ const char kProgmemBlock[] = "#if defined(__AVR__)\n"
                              "#define PROGMEM\n"
                              "#endif\n\n";
 
-// A legend line cut at spaces into lines that fit column 100 with the comment's lead; the
-// lines after the first indented by two more spaces.
-std::vector<std::string> Wrapped(const std::string& line, std::size_t width) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::string indent;
-    while (line.size() - start + indent.size() > width) {
-        const std::size_t room = width - indent.size();
-        std::size_t cut = line.rfind(' ', start + room);
-        if (cut == std::string::npos || cut <= start)
-            cut = line.find(' ', start + room); // a word longer than a line stays whole
-        if (cut == std::string::npos)
-            break;
-        lines.push_back(indent + line.substr(start, cut - start));
-        start = cut + 1;
-        indent = "  ";
-    }
-    lines.push_back(indent + line.substr(start));
-    return lines;
-}
-
 // The pattern with each {field} put in; any other brace is the language's own.
 std::string Filled(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string>> fields) {
@@ -111,14 +90,8 @@ std::string ImageText::Begin() const {
         return {};
     const Language& language = *m_form.language;
     std::string text;
-    if (!m_legend.empty()) {
-        text = language.legendOpen;
-        const std::string lead(language.legendLine);
-        for (const std::string& line : m_legend)
-            for (const std::string& part : Wrapped(line, 100 - lead.size()))
-                text += lead + part + "\n";
-        text += language.legendClose;
-    }
+    if (!m_legend.empty())
+        text = LegendComment(language, m_legend);
     if (!m_guard.empty())
         text += "#ifndef " + m_guard + "\n#define " + m_guard + "\n\n";
     if (m_form.typesInclude)

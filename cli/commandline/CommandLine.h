@@ -2,6 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "color/TerminalSwatch.h"
+#include "font/FontOptions.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
 #include "inks/InkOptions.h"
@@ -23,6 +24,8 @@ struct CommandLine {
     OutputOptions output;              // -o, --eol, --check, --guard
     HeaderOptions header;
     ImageOptions image;                // image, and preview of a picture
+    FontOptions font;                  // font
+    std::string as;                    // --as as given: image's forms and font's share it
     std::vector<std::string> operands; // colours, codes, the palette
 };
 

@@ -4,6 +4,9 @@
 #include "color/ColorText.h"
 #include "commandline/CommandLine.h"
 #include "fit/FitGeometry.h"
+#include "font/FontCommand.h"
+#include "font/GlyphChoice.h"
+#include "fontfiles/FontLimits.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
 #include "inks/NearestInk.h"
@@ -16,6 +19,7 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -123,9 +127,88 @@ bool SetDither(const std::string& value, CommandLine& line, std::string&) {
     return true;
 }
 
-bool SetImageForm(const std::string& value, CommandLine& line, std::string&) {
-    line.image.form = &RowOf(ImageForms(), value);
+// --as names a form of image's or of font's: the words of both, each once.
+std::vector<std::string_view> FormWords() {
+    std::vector<std::string_view> words = WordsOf<ImageForms>();
+    for (const FontForm& form : FontForms())
+        if (std::find(words.begin(), words.end(), form.word) == words.end())
+            words.push_back(form.word);
+    return words;
+}
+
+bool SetForm(const std::string& value, CommandLine& line, std::string&) {
+    if (ImageForms().Find(&ImageForm::word, value))
+        line.image.form = &RowOf(ImageForms(), value);
+    if (const FontForm* form = FindFontForm(value)) {
+        line.font.form = form;
+        if (form->onlyBpp != 0)
+            line.font.bpp = form->onlyBpp;
+    }
+    line.as = value;
     return true;
+}
+
+// The usage error of an --as word that names no form of the command's.
+template <class Forms>
+std::string FormError(const CommandLine& line, Forms forms, std::string_view command) {
+    std::vector<std::string_view> words;
+    for (const auto& form : forms())
+        words.push_back(form.word);
+    if (line.as.empty() || std::find(words.begin(), words.end(), line.as) != words.end())
+        return {};
+    return "--as " + line.as + " is no form of " + std::string(command) + "'s (" +
+           Alternatives(words) + ")";
+}
+
+bool SetFontSize(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned size = 0;
+    if (!ParseChannel(value, size) || size < 1 || size > kMaxFontPixels)
+        error = "--size takes pixels an em from 1 to " + std::to_string(kMaxFontPixels) + ", not " +
+                Quoted(value);
+    line.font.size = size;
+    return error.empty();
+}
+
+std::vector<std::string_view> BppWords() {
+    return {"1", "2", "4", "8"};
+}
+
+bool SetBpp(const std::string& value, CommandLine& line, std::string&) {
+    line.font.bpp = static_cast<unsigned>(std::stoul(value));
+    return true;
+}
+
+bool SetFace(const std::string& value, CommandLine& line, std::string& error) {
+    unsigned face = 0;
+    if (!ParseChannel(value, face))
+        error = "--face takes a face's number in a collection, from 0, not " + Quoted(value);
+    line.font.face = face;
+    return error.empty();
+}
+
+bool SetRange(const std::string& value, CommandLine& line, std::string& error) {
+    std::vector<ChosenCharacter> chosen;
+    std::string why;
+    if (!ParseRanges(value, chosen, why))
+        error = "--range " + Quoted(value) + ": " + why;
+    line.font.ranges.push_back(value);
+    return error.empty();
+}
+
+bool SetSymbols(const std::string& value, CommandLine& line, std::string& error) {
+    std::vector<ChosenCharacter> chosen;
+    std::string why;
+    if (!ParseSymbols(value, chosen, why))
+        error = "--symbols " + Quoted(value) + ": " + why;
+    line.font.symbols.push_back(value);
+    return error.empty();
+}
+
+bool SetText(const std::string& value, CommandLine& line, std::string& error) {
+    if (value.empty())
+        error = "--text needs a FILE";
+    line.font.text = value;
+    return error.empty();
 }
 
 bool SetBitOrder(const std::string& value, CommandLine& line, std::string&) {
@@ -347,8 +430,8 @@ const Option kOptions[] = {
      [](const std::string&, CommandLine& line, std::string&) { return line.code.decimal = true; },
      "codes in decimal (Nextion: t0.pco=63488)", nullptr},
     {"output", 'o', Value::Required, "FILE", nullptr, false, true, false, SetOutput,
-     "header, preview, image: write FILE (replaced\nwhole, or not at all) instead of standard "
-     "output",
+     "header, preview, image, font: write FILE (replaced\nwhole, or not at all) instead of "
+     "standard output",
      nullptr},
     {"style", 0, Value::Required, "STYLE", WordsOf<HeaderStyles>, false, false, false, SetStyle,
      "header: what it declares, from the list below", "header: what it declares"},
@@ -369,13 +452,14 @@ const Option kOptions[] = {
      nullptr},
     {"check", 0, Value::None, nullptr, nullptr, false, false, false,
      [](const std::string&, CommandLine& line, std::string&) { return line.output.check = true; },
-     "header, image: write nothing; exit 0 when FILE\nholds what would be written, else 1 and why",
+     "header, image, font: write nothing; exit 0 when\nFILE holds what would be written, else 1 "
+     "and why",
      nullptr},
-    {"as", 0, Value::Required, "FORM", WordsOf<ImageForms>, false, false, false, SetImageForm,
-     "image: what to write, from the list below", "image: what to write"},
+    {"as", 0, Value::Required, "FORM", FormWords, false, false, false, SetForm,
+     "image, font: what to write, from the lists below", "image, font: what to write"},
     {"name", 0, Value::Required, "NAME", nullptr, false, false, false, SetName,
      "image: the array's name (one picture; by default\nthe file's name, as --sanitize makes "
-     "names)",
+     "names);\nfont: the font's name",
      nullptr},
     {"dither", 0, Value::Required, "D", WordsOf<kDitherWords>, false, false, false, SetDither,
      "image, preview: none (default: each value as code\ngives it), floyd-steinberg, atkinson or "
@@ -489,6 +573,20 @@ const Option kOptions[] = {
      "image, preview: tone, as ImageMagick's\n-brightness-contrast BxC (percentages)", nullptr},
     {"saturation", 0, Value::Required, "S", nullptr, false, false, false, SetSaturation,
      "image, preview: tone, saturation S percent, as\nImageMagick's -modulate 100,S", nullptr},
+    {"size", 0, Value::Required, "PX", nullptr, false, false, false, SetFontSize,
+     "font: pixels an em, 1-512 (as FreeType's\nset_pixel_sizes)", nullptr},
+    {"bpp", 0, Value::Required, "BPP", BppWords, true, false, false, SetBpp,
+     "font: bits a pixel of anti-aliasing (default 4;\n1: pixels at least half covered)", nullptr},
+    {"range", 0, Value::Required, "RANGES", nullptr, false, false, false, SetRange,
+     "font: characters by code, 0x20-0x7E,0xB0 (default\n0x20-0x7E); 0xF000-0xF0FF=>0xE000 "
+     "writes them\nfrom 0xE000 on; may be given again",
+     nullptr},
+    {"symbols", 0, Value::Required, "TEXT", nullptr, false, false, false, SetSymbols,
+     "font: the characters of TEXT (UTF-8), \"°µ€\"", nullptr},
+    {"text", 0, Value::Required, "FILE", nullptr, false, false, false, SetText,
+     "font: every character FILE uses (UTF-8), and the\nspace; never a control character", nullptr},
+    {"face", 0, Value::Required, "N", nullptr, false, false, false, SetFace,
+     "font: face N of a collection (.ttc, .otc; default 0)", nullptr},
     {"color", 0, Value::Required, "WHEN", WordsOf<kColorWhenWords>, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",
@@ -553,11 +651,27 @@ const Command kCommands[] = {
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",
      [](const CommandLine& l) {
          const std::string fit = FitOptionsError(l.image.fit);
-         return fit.empty() ? ImageOptionsError(l.operands, l.code, l.inks, l.image, l.output)
-                            : fit;
+         const std::string form = FormError(l, ImageForms, "image");
+         return !fit.empty()    ? fit
+                : !form.empty() ? form
+                                : ImageOptionsError(l.operands, l.code, l.inks, l.image, l.output);
      },
      [](const CommandLine& l) {
          return RunImage(l.operands, l.code, l.inks, l.image, l.output, stderr);
+     }},
+    {"font", "FONT", Operands::OneOrMore, true,
+     "output as name check size bpp range symbols text face", true,
+     "write a bitmap font of the characters asked for, drawn from the TrueType or OpenType "
+     "FONTs (each character from the first that has it) in a display library's form",
+     [](const CommandLine& l) {
+         const std::string form = FormError(l, FontForms, "font");
+         const std::string output = OutputOptionsError(l.output, "font");
+         return !form.empty()     ? form
+                : !output.empty() ? output
+                                  : FontOptionsError(l.font, l.image.name);
+     },
+     [](const CommandLine& l) {
+         return RunFont(l.operands, l.output.path, l.font, l.image.name, l.output.check, stderr);
      }},
     {"panels", "", Operands::None, false, "color", false,
      "list the e-paper panels that --panel names: each ink's name, nominal and measured "

@@ -3,6 +3,7 @@
 #include "PixelFormat.h"
 #include "arrays/ImageForms.h"
 #include "commandline/CommandLineTables.h"
+#include "fontforms/FontForms.h"
 #include "header/HeaderStyles.h"
 #include "palette/PaletteForms.h"
 #include "reading/Picture.h"
@@ -170,6 +171,9 @@ std::string UsageText() {
             text += c == '\n' ? "\n" + std::string(12, ' ') : std::string(1, c);
         text += "\n";
     }
+    text += "\nFont forms (font --as):\n";
+    for (const FontForm& w : FontForms())
+        text += Padded("  " + std::string(w.word), 12) + std::string(w.help) + "\n";
     text += "\nPictures (image, preview): PNG, JPEG, BMP or GIF (its first frame), each side\n"
             "up to " +
             std::to_string(kMaxPictureSide) + " pixels, " + std::to_string(kMaxPicturePixels) +

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a language of the files tintora-cli writes (headers of colours, arrays of pictures)
 // writes alike wherever it is used: one row a language, below the header styles and the
@@ -58,3 +59,7 @@ std::string_view TypeFor(const Language& language, unsigned bits);
 // The line (with its line end) the language wants before a constant of that name: its
 // lowerCaseNote where the name has lower case; else nothing.
 std::string LowerCaseLine(const Language& language, const std::string& name);
+
+// The legend as the language's opening comment, each line cut at spaces to fit column 100, the
+// lines it is cut into after the first indented by two more spaces.
+std::string LegendComment(const Language& language, const std::vector<std::string>& lines);

@@ -194,7 +194,8 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
         {{}, 2, "tintora-cli: no command given"},
         {{"paint"},
          2,
-         "tintora-cli: unknown command 'paint' (code, decode, header, preview, image or panels)"},
+         "tintora-cli: unknown command 'paint' (code, decode, header, preview, image, font or "
+         "panels)"},
         {{"code"}, 2, "tintora-cli: code: no COLOUR given"},
         {{"decode"}, 2, "tintora-cli: decode: no CODE given"},
         {{"header"}, 2, "tintora-cli: header: no PALETTE given"},
@@ -245,8 +246,8 @@ TEST(CliCommands, UsageErrorsExitWithTwoAndBadValuesWithOne) {
          "tintora-cli: --check needs -o FILE, the header to compare"},
         {{"head\x1B[2Jer"},
          2,
-         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header, preview, image or "
-         "panels)"},
+         "tintora-cli: unknown command 'head\\x1B[2Jer' (code, decode, header, preview, image, "
+         "font or panels)"},
         {{"header", "p.txt", "--guard"},
          2,
          "tintora-cli: --guard needs a NAME (--guard=NAME) when the header goes to standard "

@@ -61,6 +61,20 @@ run(${CMAKE_COMMAND} --build ${WORK}/build)
 expect_in_logo("constexpr unsigned LOGO_HEIGHT = 3;")
 run(${WORK}/build/consumer)
 
+# A changed text: its new characters reach the font at the next build.
+function(expect_in_font text)
+    file(READ ${WORK}/build/generated/font.h font)
+    string(FIND "${font}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "font.h lacks '${text}':\n${font}")
+    endif()
+endfunction()
+expect_in_font("constexpr long FONT20_GLYPH_COUNT = 3;")
+file(WRITE ${WORK}/src/strings.txt "ABBA CAB\n")
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+expect_in_font("constexpr long FONT20_GLYPH_COUNT = 4;")
+run(${WORK}/build/consumer)
+
 # A new colour in the palette reaches the header at the next build.
 file(APPEND ${WORK}/src/colors.gpl "  0 128   0\tDARKGREEN\n")
 run(${CMAKE_COMMAND} --build ${WORK}/build)

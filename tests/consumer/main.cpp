@@ -6,6 +6,7 @@
 #include "enum_colors.h"
 #include "epaper.h"
 #include "fitted.h"
+#include "font.h"
 #include "icon.h"
 #include "indexed.h"
 #include "logo.h"
@@ -103,6 +104,21 @@ static_assert(SPINNER_FRAME_COUNT == 2 && SPINNER_DELAYS_MS[0] == 100 &&
 static_assert(SPINNER_0[3] == 0xFFFF && SPINNER_1[0] == 0xF800 && SPINNER_1[2] == 0x001F &&
                   SPINNER_1[3] == 0xF800,
               "frames composed");
+// The font: the space (RANGE) and the letters of strings.txt ("ABBA"; "ABBA CAB" once the text
+// changes), by code; each row code, offset, width, height, left, top, advance.
+static_assert(FONT20_SIZE == 20 && FONT20_BPP == 2, "size and depth");
+static_assert(FONT20_GLYPH_COUNT == 3 || FONT20_GLYPH_COUNT == 4, "space, A, B (and C)");
+static_assert(FONT20_GLYPHS[0][0] == ' ' && FONT20_GLYPHS[1][0] == 'A' &&
+                  FONT20_GLYPHS[2][0] == 'B',
+              "by code");
+// 'A', the square 50..550 x 0..500 at 20 px: 10 x 10 from (1, 10), 12 pixels' advance.
+static_assert(FONT20_GLYPHS[1][2] == 10 && FONT20_GLYPHS[1][3] == 10 && FONT20_GLYPHS[1][4] == 1 &&
+                  FONT20_GLYPHS[1][5] == 10 && FONT20_GLYPHS[1][6] == 192,
+              "A's box and advance");
+// The kern table's A B (-100 units: -2 pixels) and B A (+1 pixel), in sixteenths.
+static_assert(FONT20_KERNING_COUNT == 2 && FONT20_KERNING[0][2] == -32 &&
+                  FONT20_KERNING[1][2] == 16,
+              "kerning");
 
 int main() {
     // mono.png's 9 x 2 pixels, 1 white, rows of two bytes, the leftmost pixel in bit 7; PROGMEM

@@ -1,0 +1,131 @@
+#include "font/FontCommand.h"
+
+#include "arrays/PictureNames.h"
+#include "font/FontDrawing.h"
+#include "font/FontLegend.h"
+#include "fontfiles/FontLimits.h"
+#include "names/IdentifierRules.h"
+#include "support/CommandOutput.h"
+#include "support/InputFile.h"
+#include "support/Messages.h"
+#include "support/PrintableText.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kDefaultRange = "0x20-0x7E";
+
+std::string Code(char32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
+}
+
+// "U+0021-U+0040, U+00B0": codes in order, runs joined.
+std::string CodeRuns(const std::vector<char32_t>& codes) {
+    std::string text;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1)
+            ++j;
+        text += (i == 0 ? "" : ", ") + Code(codes[i]) + (j > i ? "-" + Code(codes[j]) : "");
+        i = j + 1;
+    }
+    return text;
+}
+
+// All the characters asked for, by code; false after the message.
+bool ChooseCharacters(const FontOptions& o, std::vector<ChosenCharacter>& chosen, std::FILE* err) {
+    std::string error;
+    const std::vector<std::string> ranges = o.ranges.empty() && o.symbols.empty() && o.text.empty()
+                                                ? std::vector<std::string>{kDefaultRange}
+                                                : o.ranges;
+    for (const std::string& r : ranges)
+        if (!ParseRanges(r, chosen, error)) {
+            Report(err, ProgramMessage("--range " + Quoted(r) + ": " + error));
+            return false;
+        }
+    for (const std::string& s : o.symbols)
+        if (!ParseSymbols(s, chosen, error)) {
+            Report(err, ProgramMessage("--symbols " + Quoted(s) + ": " + error));
+            return false;
+        }
+    if (!o.text.empty() && !ReadTextCharacters(o.text, chosen, error)) {
+        Report(err, error);
+        return false;
+    }
+    if (!MergeChoice(chosen, error)) {
+        Report(err, ProgramMessage(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string FontOptionsError(const FontOptions& o, const std::string& name) {
+    if (o.size == 0)
+        return "font needs --size PX, the pixels an em (1 to " + std::to_string(kMaxFontPixels) +
+               ")";
+    if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
+        return "--as " + std::string(o.form->word) + " takes " + std::to_string(o.form->onlyBpp) +
+               " bit a pixel: --bpp " + std::to_string(o.bpp) + " does not go with it";
+    if (!name.empty()) {
+        const NameProblem problem = FindNameProblem(name, kCLanguage.name);
+        if (problem != NameProblem::None)
+            return "--name " + Quoted(name) + " " + DescribeNameProblem(problem);
+    }
+    return {};
+}
+
+int RunFont(const std::vector<std::string>& paths, const std::string& output, const FontOptions& o,
+            const std::string& givenName, bool check, std::FILE* err) {
+    std::vector<LoadedFont> fonts;
+    for (const std::string& path : paths) {
+        LoadedFont f{path, FontFace()};
+        std::string error;
+        if (!ReadFontFile(path, o.face, f.face, error)) {
+            Report(err, error);
+            return 1;
+        }
+        fonts.push_back(std::move(f));
+    }
+    std::vector<ChosenCharacter> chosen;
+    if (!ChooseCharacters(o, chosen, err))
+        return 1;
+    BitmapFont font;
+    std::vector<char32_t> missing;
+    std::string error;
+    if (!DrawFont(fonts, chosen, o.size, o.bpp, font, missing, error)) {
+        Report(err, error);
+        return 1;
+    }
+    const std::string fontNames = paths.size() == 1 ? PrintableText(paths[0]) : "the fonts";
+    if (!missing.empty())
+        Report(err,
+               WarningMessage(fontNames, "no glyph for " + std::to_string(missing.size()) +
+                                             " of the characters asked for: " + CodeRuns(missing)));
+    if (font.glyphs.empty()) {
+        Report(err, PlaceMessage(fontNames, "none of the characters asked for is in it"));
+        return 1;
+    }
+    const std::string problem = o.form->check(font);
+    if (!problem.empty()) {
+        Report(err, PlaceMessage(fontNames, problem + " (--as " + std::string(o.form->word) + ")"));
+        return 1;
+    }
+    // Named after the first font and the size, wherever it goes.
+    const std::string name = !givenName.empty()
+                                 ? givenName
+                                 : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
+    FontTextParts parts{name, FontLegend(fonts, o, font, name, output)};
+    const std::string text = o.form->write(font, parts);
+    return WriteOutput(
+        OutputTarget{output, false, check},
+        [&](OutputSink& sink) {
+            sink.Write(text);
+            return true;
+        },
+        err);
+}

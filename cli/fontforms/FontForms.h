@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fontforms/BitmapFont.h"
+#include "names/Languages.h"
+#include "support/Table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a form's text is made of beside the font.
+struct FontTextParts {
+    std::string name;                // the font's C name
+    std::vector<std::string> legend; // lines of the opening comment, safe in a comment
+};
+
+// A form `font` writes (--as), one row each. Code branches on a row's fields, never on its word.
+struct FontForm {
+    std::string_view word;    // --as WORD
+    const Language* language; // of the text written; null: bytes, without a legend
+    unsigned onlyBpp;         // the one depth the form takes; 0: 1, 2, 4 or 8
+    bool keepsKerning;        // the form has a place for kerning pairs
+    bool everyCode;           // a glyph for every code from the first to the last
+    // The first field of the font that the form cannot hold, as a message that names the glyph
+    // and the field; empty when it fits.
+    std::string (*check)(const BitmapFont& font);
+    std::string (*write)(const BitmapFont& font, const FontTextParts& parts);
+    std::string_view help; // for --help
+};
+
+// The forms in the order --help lists them; the first is the default.
+Table<FontForm> FontForms();
+
+// The form of a word, null when there is none.
+const FontForm* FindFontForm(std::string_view word);
+
+// Bytes as "0x12, " sixteen to a line, each line indented four spaces.
+void AppendHexLines(const std::vector<std::uint8_t>& bytes, std::string& out);

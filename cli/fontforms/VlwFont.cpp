@@ -1,0 +1,69 @@
+#include "fontforms/VlwFont.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Over(const BitmapGlyph& g, const std::string& field, long value,
+                 const std::string& limit) {
+    return CharacterName(g.code) + ": TFT_eSPI's " + field + " would be " + std::to_string(value) +
+           ", over its " + limit;
+}
+
+void Put32(std::string& out, long value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    out += static_cast<char>(v >> 24);
+    out += static_cast<char>(v >> 16 & 0xFF);
+    out += static_cast<char>(v >> 8 & 0xFF);
+    out += static_cast<char>(v & 0xFF);
+}
+
+void PutUtf(std::string& out, const std::string& text) {
+    out += static_cast<char>(text.size() >> 8 & 0xFF);
+    out += static_cast<char>(text.size() & 0xFF);
+    out += text;
+}
+
+} // namespace
+
+std::string CheckVlwFont(const BitmapFont& font) {
+    for (const BitmapGlyph& g : font.glyphs) {
+        if (g.code > 0xFFFF)
+            return CharacterName(g.code) + ": TFT_eSPI's codes end at U+FFFF";
+        if (g.width > 255 || g.height > 255)
+            return Over(g, g.width > 255 ? "width" : "height", std::max(g.width, g.height),
+                        "8 bits");
+        if (g.Advance() > 255)
+            return Over(g, "xAdvance", g.Advance(), "8 bits");
+        if (g.left < -128 || g.left > 127)
+            return Over(g, "dX", g.left, "signed 8 bits");
+        if (g.top < -128 || g.top > 127)
+            return Over(g, "dY", g.top, "signed 8 bits");
+    }
+    return {};
+}
+
+std::string WriteVlwFont(const BitmapFont& font, const FontTextParts& parts) {
+    std::string out;
+    Put32(out, static_cast<long>(font.glyphs.size()));
+    Put32(out, 11);
+    Put32(out, font.size);
+    Put32(out, 0);
+    Put32(out, font.ascender);
+    Put32(out, -font.descender);
+    for (const BitmapGlyph& g : font.glyphs) {
+        Put32(out, static_cast<long>(g.code));
+        Put32(out, g.height);
+        Put32(out, g.width);
+        Put32(out, g.Advance());
+        Put32(out, g.top);
+        Put32(out, g.left);
+        Put32(out, 0);
+    }
+    for (const BitmapGlyph& g : font.glyphs)
+        out.append(g.levels.begin(), g.levels.end());
+    PutUtf(out, parts.name);
+    PutUtf(out, parts.name);
+    out += '\1';
+    return out;
+}
