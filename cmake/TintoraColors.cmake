@@ -108,7 +108,7 @@ endfunction()
 #               [FLIP horizontal|vertical] [RESIZE WxH] [FIT contain|cover|stretch]
 #               [GRAVITY G] [PAD] [UPSCALE] [FILTER F] [GAMMA G] [BRIGHTNESS_CONTRAST B,C]
 #               [SATURATION S] [ALPHA_FROM alpha|darkness] [STRIDE N] [COMPRESS rle|lz4]
-#               [RAW] [TARGET name])
+#               [RAW] [FRAMES first|all] [TARGET name])
 #
 # The arrays of `tintora-cli image`, each named after its picture (NAME for a single one).
 # OUTPUT is relative to the current binary folder, the pictures and PALETTE to the current
@@ -118,13 +118,14 @@ endfunction()
 # that fit a picture to the panel, as image's --orientation to --saturation. ALPHA_FROM: where
 # an alpha-only format's values come from; STRIDE and COMPRESS: an LVGL image's rows padded to
 # N bytes and its map compressed (AS lvgl or lvgl-bin), as image's options of those names;
-# RAW: the picture file's own bytes in LVGL's descriptor (AS lvgl).
+# RAW: the picture file's own bytes in LVGL's descriptor (AS lvgl). FRAMES all: a GIF's every
+# frame, NAME_0, NAME_1..., with NAME_FRAME_COUNT and NAME_DELAYS_MS (AS c, cpp or rust).
 # TARGET as for tintora_color_header (default: the output's file name, e.g. logo_h).
 function(tintora_image)
     set(flags SWAP BGR PROGMEM GUARD PAD UPSCALE RAW)
     set(values AS FORMAT RULE DITHER NAME BACKGROUND BIT_ORDER LAYOUT EOL PANEL COLORS MATCH INKS
                ORIENTATION CROP ROTATE FLIP RESIZE FIT GRAVITY FILTER GAMMA BRIGHTNESS_CONTRAST
-               SATURATION ALPHA_FROM STRIDE COMPRESS)
+               SATURATION ALPHA_FROM STRIDE COMPRESS FRAMES)
     cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;TARGET;PALETTE;${values}" "IMAGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_image: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")

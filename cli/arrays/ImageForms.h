@@ -28,6 +28,10 @@ struct ImageForm {
     bool lvgl;
     bool lvglFileHeader;   // the bytes open with LVGL 9's lv_image_header_t (a binary image file)
     std::string_view help; // for --help
+    // After an animation's frames (--frames all): {name}, {count} (of frames), {delays} (lines
+    // of each frame's delay in ms), {total} (their sum), {frames} (lines of a pointer to each
+    // frame), {allow}; empty: the form takes no animation.
+    std::string_view framesBlock;
 };
 
 // The forms in the order --help lists them; the first is the default.
@@ -38,6 +42,9 @@ const Language& NamingLanguage(const ImageForm& form);
 
 // The words of the forms that take --progmem, "c or cpp", for a message.
 std::string ProgmemFormWords();
+
+// The words of the forms that take an animation, "c, cpp, rust or lvgl", for a message.
+std::string FramesFormWords();
 
 // The words of the LVGL forms, "lvgl or lvgl-bin", for a message.
 std::string LvglFormWords();

@@ -58,6 +58,33 @@ std::vector<std::string> ImageText::NamesOf(const std::string& name) const {
     return names;
 }
 
+std::string ImageText::FrameName(const std::string& name, unsigned frame) {
+    return name + "_" + std::to_string(frame);
+}
+
+std::string ImageText::FramesBlock(const std::string& name,
+                                   const std::vector<unsigned>& delaysMs) const {
+    std::string delays, frames;
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < delaysMs.size(); ++i) {
+        delays += (i % 12 == 0 ? "    " : " ") + std::to_string(delaysMs[i]) +
+                  (i % 12 == 11 || i + 1 == delaysMs.size() ? ",\n" : ",");
+        frames += "    &" + FrameName(name, static_cast<unsigned>(i)) + ",\n";
+        total += delaysMs[i];
+    }
+    return Filled(m_form.framesBlock, {{"name", name},
+                                       {"count", std::to_string(delaysMs.size())},
+                                       {"delays", delays},
+                                       {"total", std::to_string(total)},
+                                       {"frames", frames},
+                                       {"allow", LowerCaseLine(*m_form.language, name)}});
+}
+
+std::vector<std::string> ImageText::FrameNamesOf(const std::string& name) const {
+    // LVGL's names too in every form: a name stays free or taken whatever --as says.
+    return {name + "_FRAME_COUNT", name + "_DELAYS_MS", name + "_DURATION_MS", name + "_FRAMES"};
+}
+
 std::string ImageText::Begin() const {
     if (!m_form.language)
         return {};

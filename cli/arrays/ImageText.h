@@ -39,6 +39,14 @@ public:
     // The names a picture's array brings into the file, for telling clashes.
     std::vector<std::string> NamesOf(const std::string& name) const;
 
+    // After an animation's frames: their count and delays in milliseconds (the form's
+    // framesBlock), and the names that may bring into the file.
+    std::string FramesBlock(const std::string& name, const std::vector<unsigned>& delaysMs) const;
+    std::vector<std::string> FrameNamesOf(const std::string& name) const;
+
+    // The array of an animation's frame: NAME_0, NAME_1...
+    static std::string FrameName(const std::string& name, unsigned frame);
+
 private:
     const ImageForm& m_form;
     bool m_progmem;

@@ -270,6 +270,11 @@ bool SetCompress(const std::string& value, CommandLine& line, std::string&) {
     return true;
 }
 
+bool SetFrames(const std::string& value, CommandLine& line, std::string&) {
+    line.image.frames = RowOf(kFramesWords, value).frames;
+    return true;
+}
+
 bool SetAlphaFrom(const std::string& value, CommandLine& line, std::string&) {
     line.image.alphaSource = RowOf(kAlphaSourceWords, value).source;
     line.image.alphaSourceGiven = true;
@@ -489,6 +494,10 @@ const Option kOptions[] = {
      "image, --as lvgl: the picture file's own bytes\n(PNG, JPEG, GIF) in the descriptor, for "
      "LVGL's\ndecoders and lv_gif (RAW, or RAW_ALPHA)",
      nullptr},
+    {"frames", 0, Value::Required, "WHICH", WordsOf<kFramesWords>, true, false, false, SetFrames,
+     "image, a GIF: its first frame (default, with a\nwarning) or all, each composed as shown, "
+     "with\ntheir delays (c, cpp, rust; lvgl for lv_animimg)",
+     nullptr},
     {"widen", 0, Value::Required, "HOW", WordsOf<kWideningWords>, true, false, false, SetWiden,
      "decode, preview: the colour shown of 5- and 6-bit\nfields by bit repetition (repeat, "
      "default) or as\nLVGL 9 on a 24/32-bit display (lvgl)",
@@ -636,7 +645,7 @@ const Command kCommands[] = {
      }},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "
-     "progmem panel match inks palette colors alpha-from stride compress raw " FIT_OPTIONS,
+     "progmem panel match inks palette colors alpha-from stride compress raw frames " FIT_OPTIONS,
      true,
      "write the pictures as arrays of the format's values, each named after its file, with "
      "NAME_WIDTH and NAME_HEIGHT (pictures below)",

@@ -37,6 +37,12 @@ struct LoadedPicture {
     // LVGL's indexed picture with transparent pixels: they take one more entry, after the
     // colours, transparent (ARGB8888 0).
     bool transparentEntry = false;
+    // --frames all: a frame of an animation, named after it (its name then _0, _1...); its
+    // last frame holds every frame's delay.
+    std::string animation;
+    unsigned frame = 0, frames = 0;
+    unsigned delayMs = 0;
+    std::vector<unsigned> delaysMs;
 };
 
 // An array of a picture: its values, one bit plane of them, or its palette.
@@ -148,21 +154,55 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                   const InkOptions& inks, const ImageOptions& image, const ImageText& text,
                   std::vector<LoadedPicture>& loaded, std::FILE* err) {
     std::map<std::string, std::string> owners; // every name brought in -> its picture's path
+    const auto claim = [&](const std::vector<std::string>& names, const std::string& path) {
+        for (const std::string& name : names) {
+            const auto [owner, added] = owners.emplace(name, path);
+            if (!added) {
+                Report(err, PlaceMessage(PrintableText(path),
+                                         "its array's name " + name + " is also taken by " +
+                                             PrintableText(owner->second) + " (rename a file)"));
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto claimParts = [&](const std::string& name, const std::string& path) {
+        for (const ArrayPart& part : PartsOf(name, inks, image))
+            if (!claim(text.NamesOf(part.name), path))
+                return false;
+        return true;
+    };
     for (const std::string& path : pictures) {
         LoadedPicture p;
         p.path = path;
         p.name = image.name.empty() ? PictureName(path, NamingLanguage(*image.form)) : image.name;
-        for (const ArrayPart& part : PartsOf(p.name, inks, image))
-            for (const std::string& name : text.NamesOf(part.name)) {
-                const auto [owner, added] = owners.emplace(name, path);
-                if (!added) {
-                    Report(err,
-                           PlaceMessage(PrintableText(path),
-                                        "its array's name " + name + " is also taken by " +
-                                            PrintableText(owner->second) + " (rename a file)"));
+        if (image.frames == Frames::All) {
+            GifAnimation animation;
+            PictureFacts facts;
+            if (!claim(text.FrameNamesOf(p.name), path) ||
+                !ReadFramesFor(path, format, inks, image, animation, facts, err))
+                return false;
+            const unsigned frames = static_cast<unsigned>(animation.frames.size());
+            for (unsigned i = 0; i < frames; ++i) {
+                LoadedPicture f;
+                f.path = path;
+                f.animation = p.name;
+                f.name = ImageText::FrameName(p.name, i);
+                f.frame = i;
+                f.frames = frames;
+                f.picture = std::move(animation.frames[i]);
+                f.facts = facts;
+                f.delayMs = animation.delaysMs[i];
+                if (i + 1 == frames)
+                    f.delaysMs = animation.delaysMs;
+                if (!claimParts(f.name, path))
                     return false;
-                }
+                loaded.push_back(std::move(f));
             }
+            continue;
+        }
+        if (!claimParts(p.name, path))
+            return false;
         if (image.raw) {
             std::string error;
             if (!ReadPictureFile(path, p.picture, p.facts, error, kMaxPicturePixels,
@@ -407,6 +447,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
         if (!image.form->lvgl || image.form->lvglFileHeader)
             return "--raw puts the picture file's own bytes in LVGL's descriptor: it goes with "
                    "--as lvgl (LVGL opens a file by its path itself)";
+        if (image.frames == Frames::All)
+            return "--raw writes a GIF's own bytes for LVGL's lv_gif, which plays its frames "
+                   "itself: --frames all does not go with it";
         if (code.formatGiven || code.pixel.swap || code.pixel.bgr || image.dither != Dither::None ||
             image.background || Indexed(image) || inks.panel || image.stride != 0 ||
             image.compress != LvglCompression::None || image.alphaSourceGiven || fit.crop ||
@@ -417,6 +460,9 @@ std::string ImageOptionsError(const std::vector<std::string>& pictures, const Co
                    "--colors, --panel, --stride, --compress, --alpha-from, --bit-order, --layout "
                    "and the steps that fit a picture) do not go with it";
     }
+    if (image.frames == Frames::All && image.form->framesBlock.empty())
+        return "--frames all writes each frame and their delays: it goes with --as " +
+               FramesFormWords();
     if (image.compress != LvglCompression::None && !image.form->lvgl)
         return "--compress writes LVGL's compressed layout: it goes with --as " + LvglFormWords();
     if (image.stride != 0 && !image.form->lvgl)
@@ -488,6 +534,10 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
         arrays.emplace_back();
         LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
         l.transparentEntry = p.transparentEntry;
+        l.animation = p.animation;
+        l.frame = p.frame;
+        l.frames = p.frames;
+        l.delayMs = p.delayMs;
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, inks, image, p, part, lvglFormat);
             if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {
@@ -545,6 +595,9 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                                : compressed.empty() ? nullptr
                                                     : &compressed[i],
                                out);
+                    if (k + 1 == parts[i].size() && !loaded[i].delaysMs.empty())
+                        out.Text() +=
+                            "\n" + text.FramesBlock(loaded[i].animation, loaded[i].delaysMs);
                 }
             out.Text() += text.End();
             out.Flush();

@@ -16,9 +16,13 @@ std::string DitherLine(Dither dither) {
 }
 
 std::string PictureLine(const LegendPicture& p) {
+    const std::string frame = p.frames == 0 ? ""
+                                            : ", frame " + std::to_string(p.frame + 1) + " of " +
+                                                  std::to_string(p.frames) + ", " +
+                                                  std::to_string(p.delayMs) + " ms";
     return p.name + ": " + CommentSafe(p.source) + ", " + std::to_string(p.picture->width) + " x " +
            std::to_string(p.picture->height) + " pixels (" + p.facts.kind +
-           (p.facts.moreFrames ? ", its first frame" : "") + ").";
+           (p.facts.moreFrames ? ", its first frame" : "") + frame + ").";
 }
 
 // The steps that made the picture fit, from its size as stored.
@@ -90,6 +94,33 @@ std::vector<std::string> RawLines(const std::string& what,
     return lines;
 }
 
+// LVGL's lv_animimg: one duration for a round of every frame, each frame shown as long.
+std::vector<std::string> AnimimgLines(const std::vector<LegendPicture>& pictures) {
+    std::vector<std::string> lines = {
+        "LVGL: lv_animimg_set_src(img, NAME_FRAMES, NAME_FRAME_COUNT) takes the frames' "
+        "descriptors; lv_animimg takes one duration for a round of them all and shows every "
+        "frame for the same share of it, not each for its own delay: "
+        "lv_animimg_set_duration(img, NAME_DURATION_MS), the delays' sum, makes a round as "
+        "long as the GIF's."};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const LegendPicture& p = pictures[i];
+        if (p.frames == 0 || p.frame != 0 || i + p.frames > pictures.size())
+            continue;
+        std::uint64_t total = 0;
+        bool differ = false;
+        for (std::size_t k = i; k < i + p.frames; ++k) {
+            total += pictures[k].delayMs;
+            differ = differ || pictures[k].delayMs != p.delayMs;
+        }
+        if (differ)
+            lines.push_back(p.animation + ": its delays differ; in lv_animimg each of its " +
+                            std::to_string(p.frames) + " frames shows for " +
+                            std::to_string(total) + " / " + std::to_string(p.frames) +
+                            " ms, their average.");
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& inks,
@@ -119,6 +150,16 @@ std::vector<std::string> ImageLegend(const CodeOptions& code, const InkOptions& 
             lines.push_back(StepsLine(p));
         sixteenBit = sixteenBit || p.facts.sixteenBit;
         steps = steps || !p.facts.steps.empty();
+    }
+    if (image.frames == Frames::All)
+        lines.push_back("Frames (--frames all): each the GIF's whole screen as a viewer shows it "
+                        "(as ImageMagick's -coalesce composes it: disposal, transparency, "
+                        "offsets), mapped and dithered on its own; NAME_FRAME_COUNT is their "
+                        "number, NAME_DELAYS_MS each one's delay in milliseconds (the GIF's "
+                        "hundredths of a second x 10; 0 where it gives none).");
+    if (image.frames == Frames::All && image.form->lvgl) {
+        const std::vector<std::string> animimg = AnimimgLines(pictures);
+        lines.insert(lines.end(), animimg.begin(), animimg.end());
     }
     if (steps)
         lines.push_back("The steps run in this order: orientation, crop, rotate/flip, resize, "

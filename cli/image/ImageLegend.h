@@ -19,7 +19,10 @@ struct LegendPicture {
     std::string lvglFormat;           // LVGL's name of its colour format, for --as lvgl
     std::uint64_t rawBytes = 0, compressedBytes = 0; // with --compress: its map's sizes
     std::uint64_t fileBytes = 0;                     // with --raw: its file's size
-    bool transparentEntry = false; // LVGL's indexed: its transparent pixels' entry last
+    bool transparentEntry = false;  // LVGL's indexed: its transparent pixels' entry last
+    std::string animation;          // --frames all: the name the frames are named after,
+    unsigned frame = 0, frames = 0; // which frame of how many (0 of 0: a picture)
+    unsigned delayMs = 0;           // and its delay
 };
 
 // The lines of the comment that opens an image file: the pictures and their sizes, the format

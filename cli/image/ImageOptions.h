@@ -9,7 +9,19 @@
 #include "reading/Transparency.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Which frames of an animated picture image writes.
+enum class Frames {
+    First, // the first alone, with a warning that there are more
+    All,   // every frame as composed for showing, with its delay
+};
+
+inline constexpr struct {
+    std::string_view word;
+    Frames frames;
+} kFramesWords[] = {{"first", Frames::First}, {"all", Frames::All}};
 
 // What image and the preview of a picture take beside the code, ink and output options.
 struct ImageOptions {
@@ -29,5 +41,6 @@ struct ImageOptions {
     bool alphaSourceGiven = false;
     unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)
     LvglCompression compress = LvglCompression::None; // --compress
-    bool raw = false; // --raw: the picture file's own bytes in LVGL's descriptor
+    bool raw = false;              // --raw: the picture file's own bytes in LVGL's descriptor
+    Frames frames = Frames::First; // --frames
 };

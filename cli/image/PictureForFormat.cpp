@@ -5,17 +5,17 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
-bool ReadPictureFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
-                    const ImageOptions& image, Picture& picture, PictureFacts& facts,
-                    std::FILE* err) {
+namespace {
+
+// A picture as read made ready for the format: fitted, its transparency kept, laid over the
+// background or refused, toned, its alpha taken as --alpha-from says. warn: whether to warn of
+// an opaque picture for an alpha-only format (once an animation). false after the message.
+bool PrepareFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                const ImageOptions& image, Picture& picture, unsigned orientation,
+                std::vector<std::string>& steps, bool warn, std::FILE* err) {
     std::string error;
-    const std::uint64_t maxPixels = image.fit.resize ? kMaxResizedPicturePixels : kMaxPicturePixels;
-    if (!ReadPictureFile(path, picture, facts, error, maxPixels)) {
-        Report(err, error);
-        return false;
-    }
-    if (!FitPicture(picture, facts.orientation, image.fit,
-                    image.background ? &image.backgroundColor : nullptr, facts.steps, error)) {
+    if (!FitPicture(picture, orientation, image.fit,
+                    image.background ? &image.backgroundColor : nullptr, steps, error)) {
         Report(err, PlaceMessage(PrintableText(path), error));
         return false;
     }
@@ -49,20 +49,53 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
         }
         ComposeOnto(picture, image.backgroundColor);
     }
-    TonePicture(picture, image.fit, facts.steps);
+    TonePicture(picture, image.fit, steps);
     // After tone: the darkness of the picture as toned.
     if (format.AlphaOnly()) {
         if (image.alphaSource == AlphaSource::Darkness)
             AlphaFromDarkness(picture);
-        else if (!HasTransparency(picture))
+        else if (warn && !HasTransparency(picture))
             Report(err, WarningMessage(PrintableText(path),
                                        "is opaque: as " + std::string(format.name) +
                                            " it is one solid block (--alpha-from darkness "
                                            "takes how dark each pixel is)"));
     }
+    return true;
+}
+
+} // namespace
+
+bool ReadPictureFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                    const ImageOptions& image, Picture& picture, PictureFacts& facts,
+                    std::FILE* err) {
+    std::string error;
+    const std::uint64_t maxPixels = image.fit.resize ? kMaxResizedPicturePixels : kMaxPicturePixels;
+    if (!ReadPictureFile(path, picture, facts, error, maxPixels)) {
+        Report(err, error);
+        return false;
+    }
+    if (!PrepareFor(path, format, inks, image, picture, facts.orientation, facts.steps, true, err))
+        return false;
     if (facts.moreFrames)
         Report(err, WarningMessage(PrintableText(path),
                                    "a GIF of several frames; only the first is converted"));
+    return true;
+}
+
+bool ReadFramesFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                   const ImageOptions& image, GifAnimation& animation, PictureFacts& facts,
+                   std::FILE* err) {
+    std::string error;
+    if (!ReadPictureFrames(path, animation, facts, error)) {
+        Report(err, error);
+        return false;
+    }
+    for (std::size_t i = 0; i < animation.frames.size(); ++i) {
+        std::vector<std::string> steps; // every frame takes the same steps: the first's tell
+        if (!PrepareFor(path, format, inks, image, animation.frames[i], facts.orientation,
+                        i == 0 ? facts.steps : steps, i == 0, err))
+            return false;
+    }
     return true;
 }
 

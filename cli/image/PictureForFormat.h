@@ -16,6 +16,13 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
                     const ImageOptions& image, Picture& picture, PictureFacts& facts,
                     std::FILE* err);
 
+// A GIF's every frame as composed for showing (ReadPictureFrames), each made ready for the
+// format as ReadPictureFor makes a picture; facts.steps are the first frame's. false after
+// "FILE: what" on err.
+bool ReadFramesFor(const std::string& path, const PixelFormat& format, const InkOptions& inks,
+                   const ImageOptions& image, GifAnimation& animation, PictureFacts& facts,
+                   std::FILE* err);
+
 // What an alpha-only format, or --alpha-from, cannot take of the options, as a usage error;
 // empty when nothing.
 std::string AlphaOnlyError(const PixelFormat& format, const InkOptions& inks,

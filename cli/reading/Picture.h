@@ -21,3 +21,7 @@ inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{256} << 20;
 // A picture that is resized may be larger, a phone's 48-megapixel photo (8000 x 6000): its
 // pixels are read whole (4 bytes each) before they are resized.
 inline constexpr std::uint64_t kMaxResizedPicturePixels = std::uint64_t{3} << 24;
+// An animation's frames read whole (--frames all): up to 1024 frames, and 16,777,216 pixels in
+// all frames as composed (each the GIF's whole screen), 64 MiB of them.
+inline constexpr unsigned kMaxAnimationFrames = 1024;
+inline constexpr std::uint64_t kMaxAnimationPixels = std::uint64_t{1} << 24;

@@ -1,6 +1,7 @@
 #include "reading/PictureReader.h"
 
 #include "reading/ExifOrientation.h"
+#include "reading/GifAnimation.h"
 #include "reading/GifFrames.h"
 #include "reading/PictureKinds.h"
 #include "reading/StbImageConfig.h"
@@ -139,8 +140,11 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
     return true;
 }
 
-bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
-                     std::string& error, std::uint64_t maxPixels, std::string* fileBytes) {
+namespace {
+
+// The file's bytes, refused over kMaxPictureFileBytes before they are read; false with error
+// "PATH: what is wrong".
+bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error) {
     const std::string name = PrintableText(path);
     if (IsFolder(path)) {
         error = PlaceMessage(name, "a folder, not a picture");
@@ -155,7 +159,6 @@ bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& fa
     const std::string tooLarge =
         PlaceMessage(name, "larger than a picture file may be (" +
                                std::to_string(kMaxPictureFileBytes >> 20) + " MiB)");
-    std::string bytes;
     if (std::fseek(in, 0, SEEK_END) == 0) {
         const long size = std::ftell(in);
         if (size > 0 && std::uint64_t(size) > kMaxPictureFileBytes) {
@@ -178,11 +181,47 @@ bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& fa
         error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
+                     std::string& error, std::uint64_t maxPixels, std::string* fileBytes) {
+    std::string bytes;
+    if (!ReadPictureBytes(path, bytes, error))
+        return false;
     if (!DecodePicture(bytes, picture, facts, error, maxPixels)) {
-        error = PlaceMessage(name, error);
+        error = PlaceMessage(PrintableText(path), error);
         return false;
     }
     if (fileBytes)
         *fileBytes = std::move(bytes);
+    return true;
+}
+
+bool ReadPictureFrames(const std::string& path, GifAnimation& animation, PictureFacts& facts,
+                       std::string& error) {
+    facts = PictureFacts();
+    std::string bytes;
+    if (!ReadPictureBytes(path, bytes, error))
+        return false;
+    const PictureKind* kind = FindPictureKind(bytes);
+    std::string what;
+    if (!kind)
+        what = bytes.empty() ? "empty file, not a picture"
+                             : std::string("not a ") + PictureKindNames() + " picture";
+    else if (std::string_view(kind->name) != "GIF")
+        what = std::string("a ") + kind->name + ", a single picture: --frames all reads a GIF's";
+    else
+        DecodeGifAnimation(bytes, animation, what);
+    if (!what.empty()) {
+        animation = GifAnimation();
+        error = PlaceMessage(PrintableText(path), what);
+        return false;
+    }
+    facts.kind = kind->name;
+    facts.sourceWidth = animation.frames.front().width;
+    facts.sourceHeight = animation.frames.front().height;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/GifAnimation.h"
 #include "reading/Picture.h"
 
 #include <string>
@@ -33,6 +34,12 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
                      std::string& error, std::uint64_t maxPixels = kMaxPicturePixels,
                      std::string* fileBytes = nullptr);
+
+// Reads a GIF's every frame as composed for showing (DecodeGifAnimation), not with stb_image;
+// any other kind of picture is refused, as is a GIF over the limits of an animation. false
+// with error "PATH: what is wrong".
+bool ReadPictureFrames(const std::string& path, GifAnimation& animation, PictureFacts& facts,
+                       std::string& error);
 
 // Whether the file begins as one of the pictures DecodePicture reads; false for standard input
 // ("-"), a folder or a file that cannot be opened.

@@ -13,6 +13,7 @@
 #include "mono.h"
 #include "panel_colors.h"
 #include "spi_colors.h"
+#include "spinner.h"
 #include "typed_colors.h"
 
 #include <cstdint>
@@ -95,6 +96,14 @@ static_assert(LOGO_HEIGHT != 2 ||
                    FITTED[7] == 0x001F && FITTED[8] == 0x07E0 && FITTED[15] == 0xFFFF),
               "turned, mirrored, enlarged");
 
+// FRAMES all: spinner.gif's red, green / blue, white, then a second frame of one red pixel at
+// (1, 1) over the first, kept; delays of 10 and 25 hundredths.
+static_assert(SPINNER_FRAME_COUNT == 2 && SPINNER_DELAYS_MS[0] == 100 &&
+                  SPINNER_DELAYS_MS[1] == 250,
+              "frames and delays");
+static_assert(SPINNER_0[3] == 0xFFFF && SPINNER_1[0] == 0xF800 && SPINNER_1[2] == 0x001F &&
+                  SPINNER_1[3] == 0xF800,
+              "frames composed");
 // The font: the space (RANGE) and the letters of strings.txt ("ABBA"; "ABBA CAB" once the text
 // changes), by code; each row code, offset, width, height, left, top, advance.
 static_assert(FONT20_SIZE == 20 && FONT20_BPP == 2, "size and depth");
