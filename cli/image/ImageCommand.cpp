@@ -532,7 +532,12 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
         }
         parts.push_back(PartsOf(p.name, inks, image));
         arrays.emplace_back();
-        LegendPicture l{p.name, FileNameOf(p.path), &p.picture, p.facts, {}, p.palette.size(), {}};
+        LegendPicture l;
+        l.name = p.name;
+        l.source = FileNameOf(p.path);
+        l.picture = &p.picture;
+        l.facts = p.facts;
+        l.colors = p.palette.size();
         l.transparentEntry = p.transparentEntry;
         l.animation = p.animation;
         l.frame = p.frame;

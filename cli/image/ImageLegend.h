@@ -12,7 +12,7 @@
 struct LegendPicture {
     std::string name;   // the array
     std::string source; // the file's name
-    const Picture* picture;
+    const Picture* picture = nullptr;
     PictureFacts facts;
     std::vector<std::string> storage; // PixelStorage::Describe's sentence for each array
     std::size_t colors = 0;           // indexed: the colours of its palette
