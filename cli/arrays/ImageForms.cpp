@@ -60,7 +60,8 @@ const ImageForm kImageForms[] = {
      "const void * {name}_FRAMES[{count}] = {\n{frames}};\n"},
     {"lvgl-bin", nullptr, "", "", "", false, "", false, true, true, true,
      "LVGL 9 binary image file (lv_image_set_src(img,\n\"S:/NAME.bin\")): its 12-byte "
-     "header, then the\nbytes of --as lvgl's map (one picture)", ""},
+     "header, then the\nbytes of --as lvgl's map (one picture)",
+     ""},
     {"bin", nullptr, "", "", "", false, "", false, true, false, false,
      "raw bytes, as the C array lies in a little-endian\nMCU's memory (one picture)", ""},
 };
