@@ -285,3 +285,46 @@ TEST_F(CliImage, PreviewOfAPictureIsAPngOfItBesideWhatTheDisplayShows) {
 }
 
 } // namespace
+
+// Inputs published against stb_image's reader of animated GIFs (its issues 1538 and 1916: reads
+// before the buffer under disposal 3). That reader is never called; the first frame through
+// stb_image and every frame through our own decoder end cleanly, under the sanitizers too.
+TEST_F(CliImage, GifsKnownToBreakStbsAnimationReaderEndCleanly) {
+    const unsigned char twoBack1916[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x30, 0x30, 0x30, 0x00, 0x80, 0x30, 0x30,
+        0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x2c, 0x30, 0x00, 0x30, 0x00, 0x30, 0x00,
+        0x00, 0x00, 0x30, 0x00, 0x00, 0x21, 0xf9, 0x04, 0xef, 0x30, 0x30, 0x30, 0x00,
+        0x2c, 0x30, 0x00, 0x00, 0x00, 0x30, 0x00, 0x30, 0x00, 0x30, 0x00, 0x30, 0xf9};
+    const unsigned char twoBack1538[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0xbd, 0x00, 0xdf, 0x79, 0xa9, 0x97, 0x53, 0x43,
+        0x05, 0xff, 0xbe, 0x21, 0x00, 0x30, 0x03, 0x01, 0x00, 0x21, 0x00, 0x2c, 0x00, 0x00,
+        0x00, 0x00, 0xbd, 0x00, 0x3f, 0x71, 0x07, 0x00, 0x05, 0xff, 0xbe, 0x01, 0x00, 0x68,
+        0x00, 0x21, 0xf9, 0x04, 0x2c, 0x0a, 0x00, 0x1f, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
+        0xbd, 0x00, 0x71, 0x00, 0x00, 0x05, 0xff, 0xe0, 0x27, 0x8e, 0x64, 0x68};
+    const std::string gif = dir.File("poc.gif");
+    const struct {
+        std::string bytes;
+        const char* frames;
+        int status;
+        std::string err;
+    } cases[] = {
+        {std::string(reinterpret_cast<const char*>(twoBack1916), sizeof twoBack1916), "first", 0,
+         gif + ": warning: a GIF of several frames; only the first is converted"},
+        {std::string(reinterpret_cast<const char*>(twoBack1916), sizeof twoBack1916), "all", 1,
+         gif + ": a broken GIF (frame 1: an LZW code size of 0, not 2 to 8)"},
+        {std::string(reinterpret_cast<const char*>(twoBack1538), sizeof twoBack1538), "first", 1,
+         gif + ": 189 x 31199 pixels, over the limit (sides up to 16384, 16777216 pixels in all)"},
+        {std::string(reinterpret_cast<const char*>(twoBack1538), sizeof twoBack1538), "all", 1,
+         gif + ": 2 frames of 189 x 31199 pixels, over the limit (sides up to 16384, 16777216 "
+               "pixels in all frames)"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(gif, c.bytes);
+        const CliResult r =
+            RunCli({"image", gif, "--frames", c.frames, "--background", "#000000", "-o", output});
+        EXPECT_EQ(r.status, c.status) << c.frames << ": " << r.err;
+        EXPECT_EQ(r.err, c.err + kNl) << c.frames;
+        EXPECT_EQ(FileExists(output), c.status == 0) << c.frames;
+        std::remove(output.c_str());
+    }
+}
