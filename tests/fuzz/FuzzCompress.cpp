@@ -1,5 +1,5 @@
 // The compressions LVGL decodes: any bytes, compressed as an LZ4 block and in LVGL's RLE, come
-// back whole through decompressors written here from the LZ4 block format's specification and
+// back whole through decompressors written here from the LZ4 block format's documented rules and
 // from lv_rle_decompress's reading of LVGL's RLE, which take nothing past the data's end.
 #include "FuzzCheck.h"
 #include "compress/LvglRle.h"
