@@ -4,14 +4,12 @@
 #include "fontfiles/GposKerning.h"
 #include "fontfiles/SfntTables.h"
 #include "fontfiles/StbTrueTypeConfig.h"
-#include "support/HostIo.h"
+#include "support/BoundedFile.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -288,36 +286,11 @@ std::int64_t ScaleOf(unsigned pixelsPerEm, unsigned unitsPerEm) {
 }
 
 bool ReadFontFile(const std::string& path, unsigned face, FontFace& font, std::string& error) {
-    const std::string name = PrintableText(path);
-    if (IsFolder(path)) {
-        error = PlaceMessage(name, "a folder, not a font");
-        return false;
-    }
-    std::FILE* in = OpenForReading(path);
-    if (!in) {
-        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(in, std::fclose);
-    const std::string tooLarge =
-        PlaceMessage(name, "larger than a font file may be (" +
-                               std::to_string(kMaxFontFileBytes >> 20) + " MiB)");
     std::string bytes;
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        if (bytes.size() + n > kMaxFontFileBytes) {
-            error = tooLarge;
-            return false;
-        }
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(in)) {
-        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
+    if (!ReadBoundedFile(path, kMaxFontFileBytes, "font", bytes, error))
         return false;
-    }
     if (!font.Open(std::move(bytes), face, error)) {
-        error = PlaceMessage(name, error);
+        error = PlaceMessage(PrintableText(path), error);
         return false;
     }
     return true;

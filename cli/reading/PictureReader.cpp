@@ -5,6 +5,7 @@
 #include "reading/GifFrames.h"
 #include "reading/PictureKinds.h"
 #include "reading/StbImageConfig.h"
+#include "support/BoundedFile.h"
 #include "support/HostIo.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
@@ -140,56 +141,10 @@ bool DecodePicture(std::string_view bytes, Picture& picture, PictureFacts& facts
     return true;
 }
 
-namespace {
-
-// The file's bytes, refused over kMaxPictureFileBytes before they are read; false with error
-// "PATH: what is wrong".
-bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error) {
-    const std::string name = PrintableText(path);
-    if (IsFolder(path)) {
-        error = PlaceMessage(name, "a folder, not a picture");
-        return false;
-    }
-    std::FILE* in = OpenForReading(path);
-    if (!in) {
-        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(in, std::fclose);
-    const std::string tooLarge =
-        PlaceMessage(name, "larger than a picture file may be (" +
-                               std::to_string(kMaxPictureFileBytes >> 20) + " MiB)");
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        const long size = std::ftell(in);
-        if (size > 0 && std::uint64_t(size) > kMaxPictureFileBytes) {
-            error = tooLarge;
-            return false;
-        }
-        bytes.reserve(size > 0 ? static_cast<std::size_t>(size) : 0);
-    }
-    std::rewind(in);
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        if (bytes.size() + n > kMaxPictureFileBytes) {
-            error = tooLarge;
-            return false;
-        }
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(in)) {
-        error = PlaceMessage(name, std::string("cannot read: ") + std::strerror(errno));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& facts,
                      std::string& error, std::uint64_t maxPixels, std::string* fileBytes) {
     std::string bytes;
-    if (!ReadPictureBytes(path, bytes, error))
+    if (!ReadBoundedFile(path, kMaxPictureFileBytes, "picture", bytes, error))
         return false;
     if (!DecodePicture(bytes, picture, facts, error, maxPixels)) {
         error = PlaceMessage(PrintableText(path), error);
@@ -204,7 +159,7 @@ bool ReadPictureFrames(const std::string& path, GifAnimation& animation, Picture
                        std::string& error) {
     facts = PictureFacts();
     std::string bytes;
-    if (!ReadPictureBytes(path, bytes, error))
+    if (!ReadBoundedFile(path, kMaxPictureFileBytes, "picture", bytes, error))
         return false;
     const PictureKind* kind = FindPictureKind(bytes);
     std::string what;
