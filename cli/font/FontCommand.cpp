@@ -101,7 +101,7 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
         Report(err, error);
         return 1;
     }
-    const std::string fontNames = paths.size() == 1 ? PrintableText(paths[0]) : "the fonts";
+    const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
     if (!missing.empty())
         Report(err,
                WarningMessage(fontNames, "no glyph for " + std::to_string(missing.size()) +

@@ -51,7 +51,7 @@ bool DrawFont(const std::vector<LoadedFont>& fonts, const std::vector<ChosenChar
         GlyphImage image;
         std::string why;
         if (!face.Render(glyph, size, image, why)) {
-            error = PlaceMessage(PrintableText(fonts[which].path),
+            error = PlaceMessage(PrintablePath(fonts[which].path),
                                  "glyph " + std::to_string(glyph) + " (" + CharacterName(c.drawn) +
                                      "): " + why);
             return false;

@@ -290,7 +290,7 @@ bool ReadFontFile(const std::string& path, unsigned face, FontFace& font, std::s
     if (!ReadBoundedFile(path, kMaxFontFileBytes, "font", bytes, error))
         return false;
     if (!font.Open(std::move(bytes), face, error)) {
-        error = PlaceMessage(PrintableText(path), error);
+        error = PlaceMessage(PrintablePath(path), error);
         return false;
     }
     return true;

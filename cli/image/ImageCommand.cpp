@@ -158,9 +158,9 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
         for (const std::string& name : names) {
             const auto [owner, added] = owners.emplace(name, path);
             if (!added) {
-                Report(err, PlaceMessage(PrintableText(path),
+                Report(err, PlaceMessage(PrintablePath(path),
                                          "its array's name " + name + " is also taken by " +
-                                             PrintableText(owner->second) + " (rename a file)"));
+                                             PrintablePath(owner->second) + " (rename a file)"));
                 return false;
             }
         }
@@ -211,7 +211,7 @@ bool LoadPictures(const std::vector<std::string>& pictures, const PixelFormat& f
                 return false;
             }
             if (std::string(p.facts.kind) == "BMP") {
-                Report(err, PlaceMessage(PrintableText(path),
+                Report(err, PlaceMessage(PrintablePath(path),
                                          "a BMP, which LVGL 9's BMP decoder reads from files "
                                          "only: give lv_image_set_src the file's path"));
                 return false;
@@ -514,7 +514,7 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                                           : ChoosePalette(opaque, image.colors - 1);
         }
         if (p.transparentEntry && p.palette.size() >= kMaxIndexColors) {
-            Report(err, PlaceMessage(PrintableText(p.path),
+            Report(err, PlaceMessage(PrintablePath(p.path),
                                      "has transparent pixels, and its palette's " +
                                          std::to_string(p.palette.size()) +
                                          " colours leave no index for them (give --background "
@@ -527,7 +527,7 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
                                        : PixelStorage::StrideProblem(*values.back().code.format,
                                                                      p.picture.width, image.stride);
         if (!stride.empty()) {
-            Report(err, PlaceMessage(PrintableText(p.path), stride));
+            Report(err, PlaceMessage(PrintablePath(p.path), stride));
             return 1;
         }
         parts.push_back(PartsOf(p.name, inks, image));
@@ -546,7 +546,7 @@ int RunImage(const std::vector<std::string>& pictures, const CodeOptions& code,
         for (const ArrayPart& part : parts.back()) {
             const PictureArray a = ArrayOf(values.back(), code, inks, image, p, part, lvglFormat);
             if (image.form->lvgl && a.rowBytes > kMaxLvglStride) {
-                Report(err, PlaceMessage(PrintableText(p.path),
+                Report(err, PlaceMessage(PrintablePath(p.path),
                                          "a row of " + std::to_string(a.rowBytes) +
                                              " bytes is more than LVGL 9's header holds (" +
                                              std::to_string(kMaxLvglStride) + ")"));

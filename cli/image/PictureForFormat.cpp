@@ -16,11 +16,11 @@ bool PrepareFor(const std::string& path, const PixelFormat& format, const InkOpt
     std::string error;
     if (!FitPicture(picture, orientation, image.fit,
                     image.background ? &image.backgroundColor : nullptr, steps, error)) {
-        Report(err, PlaceMessage(PrintableText(path), error));
+        Report(err, PlaceMessage(PrintablePath(path), error));
         return false;
     }
     if (std::uint64_t{picture.width} * picture.height > kMaxPicturePixels) {
-        Report(err, PlaceMessage(PrintableText(path),
+        Report(err, PlaceMessage(PrintablePath(path),
                                  "still " + std::to_string(picture.width) + " x " +
                                      std::to_string(picture.height) +
                                      " pixels after --resize, over the limit (" +
@@ -32,7 +32,7 @@ bool PrepareFor(const std::string& path, const PixelFormat& format, const InkOpt
     const bool lvglPalette = indexed && image.form->lvgl && !image.background;
     if (format.alpha == 0 && !lvglPalette && HasTransparency(picture)) {
         if (!image.background && (inks.panel || !image.palette.empty() || image.colors != 0)) {
-            Report(err, PlaceMessage(PrintableText(path),
+            Report(err, PlaceMessage(PrintablePath(path),
                                      std::string("has transparent pixels, which ") +
                                          (inks.panel ? "a panel's inks" : "a palette's colours") +
                                          " cannot show: give --background COLOUR to lay them "
@@ -40,7 +40,7 @@ bool PrepareFor(const std::string& path, const PixelFormat& format, const InkOpt
             return false;
         }
         if (!image.background) {
-            Report(err, PlaceMessage(PrintableText(path),
+            Report(err, PlaceMessage(PrintablePath(path),
                                      "has transparent pixels, which " + std::string(format.name) +
                                          " cannot show: give --background COLOUR to lay them "
                                          "over, or take a format with alpha (argb1555, "
@@ -55,7 +55,7 @@ bool PrepareFor(const std::string& path, const PixelFormat& format, const InkOpt
         if (image.alphaSource == AlphaSource::Darkness)
             AlphaFromDarkness(picture);
         else if (warn && !HasTransparency(picture))
-            Report(err, WarningMessage(PrintableText(path),
+            Report(err, WarningMessage(PrintablePath(path),
                                        "is opaque: as " + std::string(format.name) +
                                            " it is one solid block (--alpha-from darkness "
                                            "takes how dark each pixel is)"));
@@ -77,7 +77,7 @@ bool ReadPictureFor(const std::string& path, const PixelFormat& format, const In
     if (!PrepareFor(path, format, inks, image, picture, facts.orientation, facts.steps, true, err))
         return false;
     if (facts.moreFrames)
-        Report(err, WarningMessage(PrintableText(path),
+        Report(err, WarningMessage(PrintablePath(path),
                                    "a GIF of several frames; only the first is converted"));
     return true;
 }

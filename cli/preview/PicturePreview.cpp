@@ -98,7 +98,7 @@ int RunPicturePreview(const std::string& path, const CodeOptions& code, const In
     const std::uint64_t width = (2 * std::uint64_t{picture.width} + 1) * image.scale;
     const std::uint64_t height = std::uint64_t{picture.height} * image.scale;
     if (width > kMaxPictureSide * 4 || width * height > kMaxPicturePixels * 4) {
-        Report(err, PlaceMessage(PrintableText(path),
+        Report(err, PlaceMessage(PrintablePath(path),
                                  "--scale " + std::to_string(image.scale) +
                                      " would make the preview " + std::to_string(width) + " x " +
                                      std::to_string(height) + " pixels, more than it may be (" +

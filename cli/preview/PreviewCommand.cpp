@@ -26,7 +26,7 @@ int RunPreview(const std::string& input, const CodeOptions& code, const InkOptio
         fit.crop || fit.rotate != 0 || fit.flip != Flip::None || fit.resize || fit.Tone()) {
         Report(err, ProgramMessage("--scale, --dither, --background and the steps that fit a "
                                    "picture go with a picture, and " +
-                                   PrintableText(input) + " is none"));
+                                   PrintablePath(input) + " is none"));
         return 2;
     }
     const std::string format = ColorFormatError(code, "preview of a palette");

@@ -147,7 +147,7 @@ bool ReadPictureFile(const std::string& path, Picture& picture, PictureFacts& fa
     if (!ReadBoundedFile(path, kMaxPictureFileBytes, "picture", bytes, error))
         return false;
     if (!DecodePicture(bytes, picture, facts, error, maxPixels)) {
-        error = PlaceMessage(PrintableText(path), error);
+        error = PlaceMessage(PrintablePath(path), error);
         return false;
     }
     if (fileBytes)
@@ -172,7 +172,7 @@ bool ReadPictureFrames(const std::string& path, GifAnimation& animation, Picture
         DecodeGifAnimation(bytes, animation, what);
     if (!what.empty()) {
         animation = GifAnimation();
-        error = PlaceMessage(PrintableText(path), what);
+        error = PlaceMessage(PrintablePath(path), what);
         return false;
     }
     facts.kind = kind->name;

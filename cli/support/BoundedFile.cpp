@@ -11,7 +11,7 @@
 
 bool ReadBoundedFile(const std::string& path, std::uint64_t maxBytes, const std::string& kind,
                      std::string& bytes, std::string& error) {
-    const std::string name = PrintableText(path);
+    const std::string name = PrintablePath(path);
     if (IsFolder(path)) {
         error = PlaceMessage(name, "a folder, not a " + kind);
         return false;

@@ -42,6 +42,6 @@ std::string DescribeFileError(const CFileException& error) {
     // Systems report a folder in the way as access denied, which sends people to permissions.
     const char* what = IsFolder(path) ? "it is a folder" : CauseText(error.m_cause);
     // Escaped like every name the program quotes: a path can hold control bytes too.
-    return "cannot write '" + PrintableText(path, 4096) + "': " + what + " (system error " +
+    return "cannot write '" + PrintablePath(path) + "': " + what + " (system error " +
            std::to_string(error.m_lOsError) + ")";
 }

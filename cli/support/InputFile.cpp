@@ -14,7 +14,7 @@ InputFile::InputFile(const std::string& path) {
         UseBinaryMode(stdin);
         return;
     }
-    m_displayName = PrintableText(path, 4096);
+    m_displayName = PrintablePath(path);
     if (IsFolder(path)) {
         m_error = CannotRead(path, EISDIR);
         return;

@@ -68,6 +68,10 @@ std::string PrintableText(std::string_view text, std::size_t maxBytes) {
            std::to_string(text.size()) + " bytes)";
 }
 
+std::string PrintablePath(std::string_view path) {
+    return PrintableText(path, 4096);
+}
+
 std::string Quoted(std::string_view text) {
     return "'" + PrintableText(text) + "'";
 }

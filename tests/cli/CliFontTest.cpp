@@ -152,6 +152,10 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
     WriteBytes(text, "Hello, fonts!\n");
     const std::string cut = dir.File("cut.ttf");
     WriteBytes(cut, ReadBytes(kTestFont).substr(0, 100));
+    const std::string deep = dir.File(std::string(100, 'd'));
+    MakeFolder(deep);
+    const std::string deepCut = PathIn(deep, "cut.ttf");
+    WriteBytes(deepCut, ReadBytes(cut));
     const struct {
         Args args;
         int status;
@@ -159,6 +163,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
     } cases[] = {
         {{text, "--size", "16"}, 1, text + ": not a TrueType or OpenType font"},
         {{cut, "--size", "16"}, 1, cut + ": cut off in its table directory"},
+        {{deepCut, "--size", "16"}, 1, deepCut + ": cut off in its table directory"},
         {{dir.File("absent.ttf"), "--size", "16"}, 1, dir.File("absent.ttf") + ": cannot read: "},
         {{kTestFont}, 2, "tintora-cli: font needs --size PX"},
         {{kTestFont, "--size", "0"}, 2, "tintora-cli: --size takes pixels an em from 1 to 512"},

@@ -127,6 +127,10 @@ TEST_F(CliImage, BadInputWritesNothing) {
                             std::string(20, '\0') + std::string("\x02\0\0\x01", 4);
     MakeFolder(dir.File("a"));
     MakeFolder(dir.File("b"));
+    // Deeper than a line of text is long: the path is still named whole.
+    const std::string deep = dir.File(std::string(100, 'd'));
+    MakeFolder(deep);
+    WriteBytes(PathIn(deep, "bad.png"), "GIMP Palette\n");
     WriteBytes(dir.File("a") + "/logo.png", kSixColours);
     WriteBytes(dir.File("b") + "/LOGO.png", kSixColours);
     const struct {
@@ -137,6 +141,10 @@ TEST_F(CliImage, BadInputWritesNothing) {
     } cases[] = {
         {"not a picture", "GIMP Palette\n", {bad}, bad + ": not a PNG, JPEG, BMP or GIF picture"},
         {"empty", "", {bad}, bad + ": empty file, not a picture"},
+        {"in a deep folder",
+         "-",
+         {PathIn(deep, "bad.png")},
+         PathIn(deep, "bad.png") + ": not a PNG, JPEG, BMP or GIF picture"},
         {"cut off",
          kSixColours.substr(0, kSixColours.size() - 30),
          {bad},
