@@ -71,6 +71,11 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
         return "--as " + std::string(o.form->word) + " takes " + std::to_string(o.form->onlyBpp) +
                " bit a pixel: --bpp " + std::to_string(o.bpp) + " does not go with it";
+    if (o.progmem && !o.form->progmem)
+        return "--progmem goes with font's --as " + FontProgmemWords() +
+               " only: the display libraries' forms are placed as their libraries read them (gfx "
+               "and u8g2 in flash already, LVGL's through plain pointers: its "
+               "LV_ATTRIBUTE_LARGE_CONST places it)";
     if (!name.empty()) {
         const NameProblem problem = FindNameProblem(name, kCLanguage.name);
         if (problem != NameProblem::None)
@@ -119,7 +124,7 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
     const std::string name = !givenName.empty()
                                  ? givenName
                                  : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
-    FontTextParts parts{name, FontLegend(fonts, o, font, name, output.path)};
+    FontTextParts parts{name, o.progmem, FontLegend(fonts, o, font, name, output.path)};
     const std::string text = o.form->write(font, parts);
     return WriteOutput(
         output.Target(false),

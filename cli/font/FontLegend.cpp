@@ -20,6 +20,8 @@ std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
     if (!o.text.empty())
         line += " --text " + FileNameOf(o.text);
     line += " --as " + std::string(o.form->word) + " --name " + name;
+    if (o.progmem)
+        line += " --progmem";
     if (!output.empty())
         line += " -o " + FileNameOf(output);
     return line;
@@ -73,6 +75,9 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
                         "'kern' pair adjustments).");
     else
         lines.push_back("No kerning: the form has no place for it.");
+    if (o.progmem)
+        lines.push_back("The arrays in flash on AVR (PROGMEM): read them there with pgm_read_byte "
+                        "and pgm_read_dword.");
     lines.push_back("Made again by: " + CommentSafe(Remake(fonts, o, name, output)));
     return lines;
 }

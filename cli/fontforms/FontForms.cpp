@@ -3,22 +3,25 @@
 #include "fontforms/GfxFont.h"
 #include "fontforms/LvglFont.h"
 #include "fontforms/PlainFont.h"
+#include "fontforms/U8g2Font.h"
 #include "fontforms/VlwFont.h"
 
 namespace {
 
 const FontForm kFontForms[] = {
-    {"lvgl", &kCLanguage, 0, true, false, CheckLvglFont, WriteLvglFont,
+    {"lvgl", &kCLanguage, 0, true, false, false, CheckLvglFont, WriteLvglFont,
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
-    {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont,
+    {"gfx", &kCLanguage, 1, false, true, false, CheckGfxFont, WriteGfxFont,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
-    {"vlw", nullptr, 8, false, false, CheckVlwFont, WriteVlwFont,
+    {"u8g2", &kCLanguage, 1, false, false, false, CheckU8g2Font, WriteU8g2Font,
+     "u8g2's font format: 1 bit, run-length glyphs, codes to U+FFFF"},
+    {"vlw", nullptr, 8, false, false, false, CheckVlwFont, WriteVlwFont,
      "TFT_eSPI's smooth font (.vlw): 8-bit coverage, big-endian"},
-    {"c", &kCLanguage, 0, true, false, CheckPlainFont, WriteCFont,
+    {"c", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCFont,
      "C: arrays of bitmaps, glyph metrics, kerning pairs"},
-    {"cpp", &kCLanguage, 0, true, false, CheckPlainFont, WriteCppFont,
+    {"cpp", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCppFont,
      "C++: the same as constexpr arrays"},
-    {"rust", &kRustLanguage, 0, true, false, CheckPlainFont, WriteRustFont,
+    {"rust", &kRustLanguage, 0, true, false, false, CheckPlainFont, WriteRustFont,
      "Rust: the same as pub static arrays"},
 };
 
@@ -30,6 +33,14 @@ Table<FontForm> FontForms() {
 
 const FontForm* FindFontForm(std::string_view word) {
     return FontForms().Find(&FontForm::word, word);
+}
+
+std::string FontProgmemWords() {
+    std::string words;
+    for (const FontForm& form : FontForms())
+        if (form.progmem)
+            words += (words.empty() ? "" : " or ") + std::string(form.word);
+    return words;
 }
 
 void AppendHexLines(const std::vector<std::uint8_t>& bytes, std::string& out) {
