@@ -122,7 +122,8 @@ unsigned FieldBits(const Widths& w) {
 
 std::size_t RecordBytes(const Glyph& g, const Widths& w) {
     std::size_t bits = FieldBits(w);
-    PutRuns(g.runs, w.zeros, w.ones, [&](unsigned, unsigned n) { bits += n; });
+    if (g.fields.width != 0) // the decoder reads no runs of an empty glyph
+        PutRuns(g.runs, w.zeros, w.ones, [&](unsigned, unsigned n) { bits += n; });
     return (g.drawn->code > 0xFF ? 2 : 1) + 1 + (bits + 7) / 8;
 }
 
@@ -134,7 +135,8 @@ std::vector<std::uint8_t> Record(const Glyph& g, const Widths& w) {
     bits.Put(static_cast<unsigned>(f.x + (1 << (w.x - 1))), w.x);
     bits.Put(static_cast<unsigned>(f.y + (1 << (w.y - 1))), w.y);
     bits.Put(static_cast<unsigned>(f.advance + (1 << (w.d - 1))), w.d);
-    PutRuns(g.runs, w.zeros, w.ones, [&](unsigned value, unsigned n) { bits.Put(value, n); });
+    if (f.width != 0)
+        PutRuns(g.runs, w.zeros, w.ones, [&](unsigned value, unsigned n) { bits.Put(value, n); });
     std::vector<std::uint8_t> record;
     const char32_t code = g.drawn->code;
     if (code > 0xFF)
