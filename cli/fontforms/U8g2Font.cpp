@@ -160,8 +160,7 @@ std::string FieldsOf(const BitmapGlyph& g, Fields& f) {
     if (g.width > 255)
         return Over(g.code, "glyph width", g.width, "8 bits");
     if (f.height > 127)
-        return Over(g.code, "glyph height", f.height,
-                    "127 (its decoder holds it in a signed byte)");
+        return Over(g.code, "glyph height", f.height, "127, a signed byte in its decoder");
     if (f.x < -128 || f.x > 127)
         return Over(g.code, "x offset", f.x, "signed 8 bits");
     if (f.y < -128 || f.y > 127)
@@ -202,8 +201,8 @@ bool ChooseRunBits(const std::vector<Glyph>& glyphs, Widths& w, std::string& pro
     problem =
         Over(glyphs[worst].drawn->code, "jump to the next glyph", static_cast<long>(fewest[worst]),
              fewest[worst] > kLongestGlyph
-                 ? "one byte (255) at the fewest bytes any run widths give"
-                 : "one byte (255) with run widths that fit every other glyph");
+                 ? "one byte (255), with the run widths that make it fewest bytes"
+                 : "one byte (255), with run widths that fit every other glyph");
     return false;
 }
 
