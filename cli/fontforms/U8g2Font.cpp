@@ -362,13 +362,14 @@ std::string WriteU8g2Font(const BitmapFont& font, const FontTextParts& parts) {
     for (const Piece& p : pieces)
         size += p.bytes.size();
     std::vector<std::string> legend = parts.legend;
-    legend.insert(legend.end() - 1,
+    const auto beforeLast = [&] { return legend.empty() ? legend.end() : legend.end() - 1; };
+    legend.insert(beforeLast(),
                   "Runs of zeros in " + std::to_string(w.zeros) + " bits, of ones in " +
                       std::to_string(w.ones) +
                       ": of the 64 pairs of 1 to 8 bits, the one that makes the glyphs fewest "
                       "bytes. " +
                       std::to_string(size) + " bytes in all.");
-    legend.insert(legend.end() - 1,
+    legend.insert(beforeLast(),
                   "The heights u8g2 lines text up by are the top of 'A', the bottom of 'g' and "
                   "of '(', the font's ascender or descender where one is not chosen." +
                       std::string(font.glyphs.size() > 255
