@@ -72,10 +72,12 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
         return "--as " + std::string(o.form->word) + " takes " + std::to_string(o.form->onlyBpp) +
                " bit a pixel: --bpp " + std::to_string(o.bpp) + " does not go with it";
     if (o.progmem && !o.form->progmem)
-        return "--progmem goes with font's --as " + FontProgmemWords() +
-               " only: the display libraries' forms are placed as their libraries read them (gfx "
-               "and u8g2 in flash already, LVGL's through plain pointers: its "
-               "LV_ATTRIBUTE_LARGE_CONST places it)";
+        return "--progmem goes with font's --as " + FontProgmemWords() + " only" +
+               (o.form->language == &kCLanguage
+                    ? ": the display libraries' forms are placed as their libraries read them (gfx "
+                      "and u8g2 in flash already, LVGL's through plain pointers: its "
+                      "LV_ATTRIBUTE_LARGE_CONST places it)"
+                    : "");
     if (!name.empty()) {
         const NameProblem problem = FindNameProblem(name, kCLanguage.name);
         if (problem != NameProblem::None)
