@@ -174,16 +174,14 @@ std::string FieldsOf(const BitmapGlyph& g, Fields& f) {
 // (ties: the narrower zeros, then ones); false with the problem when none fit.
 bool ChooseRunBits(const std::vector<Glyph>& glyphs, Widths& w, std::string& problem) {
     std::size_t best = SIZE_MAX;
-    std::vector<std::size_t> fewest(glyphs.size(), SIZE_MAX);
     Widths tried = w;
     for (tried.zeros = 1; tried.zeros <= kMostRunBits; ++tried.zeros)
         for (tried.ones = 1; tried.ones <= kMostRunBits; ++tried.ones) {
             std::size_t total = 0;
             bool fits = true;
-            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            for (std::size_t i = 0; i < glyphs.size() && fits && total < best; ++i) {
                 const std::size_t bytes = RecordBytes(glyphs[i], tried);
-                fewest[i] = std::min(fewest[i], bytes);
-                fits = fits && bytes <= kLongestGlyph;
+                fits = bytes <= kLongestGlyph;
                 total += bytes;
             }
             if (fits && total < best) {
@@ -194,15 +192,27 @@ bool ChooseRunBits(const std::vector<Glyph>& glyphs, Widths& w, std::string& pro
         }
     if (best != SIZE_MAX)
         return true;
-    std::size_t worst = 0;
-    for (std::size_t i = 1; i < glyphs.size(); ++i)
-        if (fewest[i] > fewest[worst])
-            worst = i;
-    problem =
-        Over(glyphs[worst].drawn->code, "jump to the next glyph", static_cast<long>(fewest[worst]),
-             fewest[worst] > kLongestGlyph
-                 ? "one byte (255), with the run widths that make it fewest bytes"
-                 : "one byte (255), with run widths that fit every other glyph");
+    // None keeps every glyph within a byte: the longest glyph at the widths that make it shortest.
+    std::size_t shortest = SIZE_MAX;
+    const Glyph* longest = nullptr;
+    for (tried.zeros = 1; tried.zeros <= kMostRunBits; ++tried.zeros)
+        for (tried.ones = 1; tried.ones <= kMostRunBits; ++tried.ones) {
+            std::size_t most = 0;
+            const Glyph* which = nullptr;
+            for (const Glyph& g : glyphs) {
+                const std::size_t bytes = RecordBytes(g, tried);
+                if (bytes > most) {
+                    most = bytes;
+                    which = &g;
+                }
+            }
+            if (most < shortest) {
+                shortest = most;
+                longest = which;
+            }
+        }
+    problem = Over(longest->drawn->code, "jump to the next glyph", static_cast<long>(shortest),
+                   "one byte (255), with the run widths that make the longest glyph shortest");
     return false;
 }
 

@@ -198,7 +198,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
          1,
          std::string(TINTORA_DEJAVU_SANS) +
              ": U+0040 '@': u8g2's jump to the next glyph would be 386, over its one byte (255), "
-             "with the run widths that make it fewest bytes (--as u8g2)"},
+             "with the run widths that make the longest glyph shortest (--as u8g2)"},
         {{kTestFont, "--size", "16", "--as", "lvgl", "--progmem"},
          2,
          "tintora-cli: --progmem goes with font's --as c or cpp only: the display libraries' forms "

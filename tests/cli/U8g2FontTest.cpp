@@ -98,7 +98,7 @@ TEST(U8g2Font, WhatItCannotHoldIsRefused) {
         {OneBitFont(
              {Glyph(' ', 0, 0, 0, 0, 16, {}), Glyph('B', 255, 127, 0, 127, 16, checkerboard)}),
          "U+0042 'B': u8g2's jump to the next glyph would be 2029, over its one byte (255), with "
-         "the run widths that make it fewest bytes"},
+         "the run widths that make the longest glyph shortest"},
         {OneBitFont({Glyph('B', 1, 1, -128, 1, 16, {1}), Glyph('C', 1, 1, 127, 1, 16, {1})}),
          "U+0043 'C': u8g2's font box width would be 256, over its 8 bits"},
     };
