@@ -1,7 +1,7 @@
 #include "fontforms/U8g2Font.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -20,7 +20,7 @@ struct RunPair {
 };
 
 struct Glyph {
-    const BitmapGlyph* drawn = nullptr;
+    const BitmapGlyph* source = nullptr; // the glyph as drawn
     Fields fields;
     std::vector<RunPair> runs;
 };
@@ -124,7 +124,7 @@ std::size_t RecordBytes(const Glyph& g, const Widths& w) {
     std::size_t bits = FieldBits(w);
     if (g.fields.width != 0) // the decoder reads no runs of an empty glyph
         PutRuns(g.runs, w.zeros, w.ones, [&](unsigned, unsigned n) { bits += n; });
-    return (g.drawn->code > 0xFF ? 2 : 1) + 1 + (bits + 7) / 8;
+    return (g.source->code > 0xFF ? 2 : 1) + 1 + (bits + 7) / 8;
 }
 
 std::vector<std::uint8_t> Record(const Glyph& g, const Widths& w) {
@@ -138,7 +138,7 @@ std::vector<std::uint8_t> Record(const Glyph& g, const Widths& w) {
     if (f.width != 0)
         PutRuns(g.runs, w.zeros, w.ones, [&](unsigned value, unsigned n) { bits.Put(value, n); });
     std::vector<std::uint8_t> record;
-    const char32_t code = g.drawn->code;
+    const char32_t code = g.source->code;
     if (code > 0xFF)
         record.push_back(static_cast<std::uint8_t>(code >> 8));
     record.push_back(static_cast<std::uint8_t>(code & 0xFF));
@@ -211,14 +211,14 @@ bool ChooseRunBits(const std::vector<Glyph>& glyphs, Widths& w, std::string& pro
                 longest = which;
             }
         }
-    problem = Over(longest->drawn->code, "jump to the next glyph", static_cast<long>(shortest),
+    problem = Over(longest->source->code, "jump to the next glyph", static_cast<long>(shortest),
                    "one byte (255), with the run widths that make the longest glyph shortest");
     return false;
 }
 
 const Glyph* Find(const std::vector<Glyph>& glyphs, char32_t code) {
     for (const Glyph& g : glyphs)
-        if (g.drawn->code == code)
+        if (g.source->code == code)
             return &g;
     return nullptr;
 }
@@ -248,7 +248,7 @@ std::string HeaderMetrics(const BitmapFont& font, const std::vector<Glyph>& glyp
         bottom = any ? std::min(bottom, f.y) : f.y;
         top = any ? std::max(top, f.y + f.height) : f.y + f.height;
         any = true;
-        const char32_t code = g.drawn->code;
+        const char32_t code = g.source->code;
         if (right - left > 255)
             return Over(code, "font box width", right - left, "8 bits");
         if (top - bottom > 255)
@@ -287,7 +287,7 @@ std::vector<Piece> Encode(const BitmapFont& font, std::string& problem, Widths& 
     std::vector<Glyph> glyphs;
     for (const BitmapGlyph& g : font.glyphs) {
         Glyph glyph;
-        glyph.drawn = &g;
+        glyph.source = &g;
         problem = FieldsOf(g, glyph.fields);
         if (!problem.empty())
             return {};
@@ -316,8 +316,8 @@ std::vector<Piece> Encode(const BitmapFont& font, std::string& problem, Widths& 
     // them.
     std::size_t at = 0, upperA = SIZE_MAX, lowerA = SIZE_MAX;
     std::size_t next = 0;
-    for (; next < glyphs.size() && glyphs[next].drawn->code <= 0xFF; ++next) {
-        const char32_t code = glyphs[next].drawn->code;
+    for (; next < glyphs.size() && glyphs[next].source->code <= 0xFF; ++next) {
+        const char32_t code = glyphs[next].source->code;
         upperA = code >= 'A' ? std::min(upperA, at) : upperA;
         lowerA = code >= 'a' ? std::min(lowerA, at) : lowerA;
         pieces.push_back({CharacterName(code), Record(glyphs[next], w)});
@@ -340,11 +340,11 @@ std::vector<Piece> Encode(const BitmapFont& font, std::string& problem, Widths& 
     for (std::size_t e = 0; e < entries; ++e) {
         std::size_t blockBytes = 0;
         for (std::size_t k = 0; k < kGlyphsPerLookup && next < glyphs.size(); ++k, ++next) {
-            blocks.push_back({CharacterName(glyphs[next].drawn->code), Record(glyphs[next], w)});
+            blocks.push_back({CharacterName(glyphs[next].source->code), Record(glyphs[next], w)});
             blockBytes += blocks.back().bytes.size();
         }
         PutWord(table, e * 4, jump);
-        PutWord(table, e * 4 + 2, e + 1 == entries ? 0xFFFF : glyphs[next - 1].drawn->code);
+        PutWord(table, e * 4 + 2, e + 1 == entries ? 0xFFFF : glyphs[next - 1].source->code);
         jump = blockBytes;
     }
     pieces.push_back({"lookup of the codes above U+00FF: (jump, last code) a block of " +
