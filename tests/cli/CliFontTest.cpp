@@ -110,6 +110,30 @@ TEST_F(CliFont, GfxHasAGlyphForEveryCodeAndSaysHowManyAreEmpty) {
         << r.out;
 }
 
+TEST_F(CliFont, ProgmemPutsThePlainArraysInFlashAndOnlyThen) {
+    for (const char* form : {"c", "cpp"}) {
+        const Args args{"font",           kTestFont, "--size", "12",     "--range",
+                        "0x20,0x41-0x43", "--as",    form,     "--name", "T12"};
+        Args flash = args;
+        flash.push_back("--progmem");
+        const CliResult plain = RunCli(args), r = RunCli(flash);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(plain.out.find("PROGMEM"), std::string::npos) << plain.out;
+        EXPECT_NE(
+            r.out.find("#include <stdint.h>\n\n#if defined(__AVR__)\n#include "
+                       "<avr/pgmspace.h>\n#elif !defined(PROGMEM)\n#define PROGMEM\n#endif\n"),
+            std::string::npos)
+            << r.out;
+        for (const char* array : {"T12_BITMAPS[", "T12_GLYPHS[", "T12_KERNING["}) {
+            const std::size_t at = r.out.find(array);
+            if (at == std::string::npos)
+                continue; // no kerning in the test font's three letters
+            EXPECT_EQ(r.out.find(" PROGMEM = {\n", at), r.out.find(" = {\n", at) - 8) << array;
+        }
+        EXPECT_NE(r.out.find(" --progmem"), std::string::npos) << r.out; // made again with it
+    }
+}
+
 TEST_F(CliFont, ARangePlacesCharactersElsewhere) {
     const CliResult r = RunCli({"font", kTestFont, "--size", "20", "--range", "0x41-0x42=>0xE000"});
     ASSERT_EQ(r.status, 0) << r.err;
