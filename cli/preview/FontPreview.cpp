@@ -29,45 +29,64 @@ std::int64_t FloorDiv64(std::int64_t value) {
     return value >= 0 ? value / 64 : -((-value + 63) / 64);
 }
 
-// The fonts as they are: each character from the first font that has it (else the first
-// font's glyph 0, its mark for a missing character), drawn at the pen to a 64th of a pixel,
+// A character of the text where the fonts draw it: from the first font that has it (else the
+// first font's glyph 0, its mark for a missing character), the pen in 64ths of a pixel moved by
 // advances and kerning (between glyphs of one font) as FreeType scales them, unrounded.
-bool FullQuality(const std::vector<LoadedFont>& fonts, unsigned size, std::u32string_view text,
-                 DisplayLine& line, std::string& error) {
+struct FullGlyph {
+    std::size_t font = 0;
+    unsigned glyph = 0;
+    char32_t character = 0;
     std::int64_t pen64 = 0;
-    const FontFace* previousFace = nullptr;
-    unsigned previous = 0;
+};
+
+std::vector<FullGlyph> FullQualityPens(const std::vector<LoadedFont>& fonts, unsigned size,
+                                       std::u32string_view text, std::int64_t& end64) {
+    std::vector<FullGlyph> glyphs;
+    std::int64_t pen64 = 0;
     for (char32_t c : text) {
-        std::size_t which = 0;
-        unsigned glyph = 0;
-        for (std::size_t f = 0; f < fonts.size() && glyph == 0; ++f)
-            if ((glyph = fonts[f].face.GlyphOf(c)) != 0)
-                which = f;
-        const FontFace& face = fonts[which].face;
+        FullGlyph g;
+        g.character = c;
+        for (std::size_t f = 0; f < fonts.size() && g.glyph == 0; ++f)
+            if ((g.glyph = fonts[f].face.GlyphOf(c)) != 0)
+                g.font = f;
+        const FontFace& face = fonts[g.font].face;
         const std::int64_t scale = ScaleOf(size, face.UnitsPerEm());
-        if (&face == previousFace && previous != 0 && glyph != 0 && face.HasKerning())
-            pen64 += MulFix(face.Kerning(previous, glyph), scale);
+        if (!glyphs.empty() && glyphs.back().font == g.font && glyphs.back().glyph != 0 &&
+            g.glyph != 0 && face.HasKerning())
+            pen64 += MulFix(face.Kerning(glyphs.back().glyph, g.glyph), scale);
+        g.pen64 = pen64;
+        pen64 += MulFix(face.Advance(g.glyph), scale);
+        glyphs.push_back(g);
+    }
+    end64 = pen64;
+    return glyphs;
+}
+
+// The fonts as they are: each glyph drawn with its outline moved by the pen's fraction of a
+// pixel, its 8-bit coverage kept.
+bool FullQuality(const std::vector<LoadedFont>& fonts, unsigned size,
+                 const std::vector<FullGlyph>& glyphs, std::int64_t end64, DisplayLine& line,
+                 std::string& error) {
+    for (const FullGlyph& g : glyphs) {
+        const std::int64_t whole = FloorDiv64(g.pen64);
         GlyphImage image;
         std::string why;
-        if (!face.Render(glyph, size, image, why,
-                         static_cast<int>(pen64 - FloorDiv64(pen64) * 64))) {
-            error = PlaceMessage(PrintablePath(fonts[which].path),
-                                 "glyph " + std::to_string(glyph) + " (" + CharacterName(c) +
-                                     "): " + why);
+        if (!fonts[g.font].face.Render(g.glyph, size, image, why,
+                                       static_cast<int>(g.pen64 - whole * 64))) {
+            error = PlaceMessage(PrintablePath(fonts[g.font].path),
+                                 "glyph " + std::to_string(g.glyph) + " (" +
+                                     CharacterName(g.character) + "): " + why);
             return false;
         }
         DisplayMark mark;
-        mark.left = static_cast<int>(FloorDiv64(pen64)) + image.left;
+        mark.left = static_cast<int>(whole) + image.left;
         mark.top = image.top;
         mark.width = image.width;
         mark.height = image.height;
         mark.coverage = std::move(image.coverage);
         line.marks.push_back(std::move(mark));
-        pen64 += MulFix(face.Advance(glyph), scale);
-        previousFace = &face;
-        previous = glyph;
     }
-    line.end = static_cast<int>(-FloorDiv64(-pen64));
+    line.end = static_cast<int>(-FloorDiv64(-end64));
     return true;
 }
 
@@ -186,31 +205,41 @@ int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& o, 
                                                   "drawn as --as " +
                                                   std::string(o.form->word) +
                                                   " draws a missing one: " + CodeList(lacking)));
-    DisplayLine full;
-    std::string error;
-    if (!FullQuality(fonts, o.size, text, full, error)) {
-        Report(err, error);
-        return 1;
-    }
-    const DisplayLine shown = o.form->line(font, text);
-    Extent extent;
-    extent.top = font.ascender;
-    extent.bottom = font.descender;
-    extent.Take(full);
-    extent.Take(shown);
     if (scale == 0)
         scale = std::max(1u, (kFontPreviewEm + o.size - 1) / o.size);
-    const std::uint64_t width = extent.Width() * scale;
-    const std::uint64_t height = (2 * extent.Height() + 1) * scale;
-    if (width > kMaxPictureSide * 4 || height > kMaxPictureSide * 4 ||
-        width * height > kMaxPicturePixels * 4) {
+    const auto tooLarge = [&](std::uint64_t width, std::uint64_t height) {
         Report(err,
                PlaceMessage(fontNames, "the text would make the preview " + std::to_string(width) +
                                            " x " + std::to_string(height) +
                                            " pixels, more than it may be (" +
-                                           std::to_string(kMaxPicturePixels * 4) + " pixels)"));
+                                           std::to_string(kMaxPictureSide * 4) + " a side, " +
+                                           std::to_string(kMaxPicturePixels * 4) + " in all)"));
+        return 1;
+    };
+    const DisplayLine shown = o.form->line(font, text);
+    Extent extent;
+    extent.top = font.ascender;
+    extent.bottom = font.descender;
+    extent.Take(shown);
+    std::int64_t end64 = 0;
+    const std::vector<FullGlyph> pens = FullQualityPens(fonts, o.size, text, end64);
+    // The pen's way alone may be too long: said before a glyph is drawn at full quality.
+    const std::uint64_t way =
+        std::max<std::uint64_t>(extent.Width(), static_cast<std::uint64_t>(end64 / 64 + 1));
+    if (way * scale > kMaxPictureSide * 4)
+        return tooLarge(way * scale, (2 * extent.Height() + 1) * scale);
+    DisplayLine full;
+    std::string error;
+    if (!FullQuality(fonts, o.size, pens, end64, full, error)) {
+        Report(err, error);
         return 1;
     }
+    extent.Take(full);
+    const std::uint64_t width = extent.Width() * scale;
+    const std::uint64_t height = (2 * extent.Height() + 1) * scale;
+    if (width > kMaxPictureSide * 4 || height > kMaxPictureSide * 4 ||
+        width * height > kMaxPicturePixels * 4)
+        return tooLarge(width, height);
     const std::string png = EncodePng(Sheet(Ink(full, extent), Ink(shown, extent), extent, scale));
     return WriteOutput(
         output.Target(false),
