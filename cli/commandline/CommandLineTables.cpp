@@ -581,19 +581,22 @@ const Option kOptions[] = {
     {"size", 0, Value::Required, "PX", nullptr, false, false, false, SetFontSize,
      "font, preview of a font: pixels an em, 1-512 (as\nFreeType's set_pixel_sizes)", nullptr},
     {"bpp", 0, Value::Required, "BPP", BppWords, true, false, false, SetBpp,
-     "font: bits a pixel of anti-aliasing (default 4;\n1: pixels at least half covered)", nullptr},
+     "font, preview of a font: bits a pixel of\nanti-aliasing (default 4; 1: pixels at least "
+     "half\ncovered)",
+     nullptr},
     {"range", 0, Value::Required, "RANGES", nullptr, false, false, false, SetRange,
-     "font: characters by code, 0x20-0x7E,0xB0 (default\n0x20-0x7E); 0xF000-0xF0FF=>0xE000 "
-     "writes them\nfrom 0xE000 on; may be given again",
+     "font, preview of a font: characters by code,\n0x20-0x7E,0xB0 (default 0x20-0x7E; a "
+     "preview's:\nthe text's); 0xF000-0xF0FF=>0xE000 writes them\nfrom 0xE000 on; may be given "
+     "again",
      nullptr},
     {"symbols", 0, Value::Required, "TEXT", nullptr, false, false, false, SetSymbols,
-     "font: the characters of TEXT (UTF-8), \"°µ€\"", nullptr},
+     "font, preview of a font: the characters of TEXT\n(UTF-8), \"°µ€\"", nullptr},
     {"text", 0, Value::Required, "FILE", nullptr, false, false, false, SetText,
      "font: every character FILE uses (UTF-8), and the\nspace; never a control character;\n"
      "preview of a font: the value is the text to draw\nitself, no file",
      nullptr},
     {"face", 0, Value::Required, "N", nullptr, false, false, false, SetFace,
-     "font: face N of a collection (.ttc, .otc; default 0)", nullptr},
+     "font, preview of a font: face N of a collection\n(.ttc, .otc; default 0)", nullptr},
     {"color", 0, Value::Required, "WHEN", WordsOf<kColorWhenWords>, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",

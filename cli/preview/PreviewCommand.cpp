@@ -29,9 +29,10 @@ bool FontOptionsGiven(const FontOptions& font, const std::string& as) {
 bool PictureOptionsGiven(const CodeOptions& code, const InkOptions& inks,
                          const ImageOptions& image) {
     const FitOptions& fit = image.fit;
-    return code.formatGiven || inks.panel || image.dither != Dither::None || image.background ||
-           image.alphaSourceGiven || !fit.orientation || fit.crop || fit.rotate != 0 ||
-           fit.flip != Flip::None || fit.resize || fit.Tone();
+    return code.formatGiven || code.pixel.swap || code.pixel.bgr || inks.panel ||
+           image.dither != Dither::None || image.background || image.alphaSourceGiven ||
+           !fit.orientation || fit.crop || fit.rotate != 0 || fit.flip != Flip::None ||
+           fit.resize || fit.Tone();
 }
 
 } // namespace
