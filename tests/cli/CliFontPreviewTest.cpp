@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,11 +98,12 @@ TEST_F(CliFontPreview, BadInputIsRefusedAndNothingWritten) {
     const std::string cut = dir.File("cut.ttf");
     WriteBytes(cut, ReadBytes(kTestFont).substr(0, 100));
     const std::string usage = "tintora-cli: ";
-    const struct {
+    struct Case {
         Args args;
         int status;
         std::string error; // the first line said
-    } cases[] = {
+    };
+    const Case cases[] = {
         {{notes, "--size", "16", "--text", "Hi"},
          2,
          usage + "--size, --bpp, --as, --range, --symbols, --text and --face go with a font, and " +
@@ -123,9 +125,6 @@ TEST_F(CliFontPreview, BadInputIsRefusedAndNothingWritten) {
         {{kTestFont, "--size", "513", "--text", "AB"},
          2,
          usage + "--size takes pixels an em from 1 to 512, not '513'"},
-        {{kTestFont, "--size", "16", "--text", "A\xFF"},
-         2,
-         usage + "--text 'A\\xFF': not UTF-8 text"},
         {{kTestFont, "--size", "16", "--text", "AB", "--as", "bin"},
          2,
          usage + "--as bin is no form of preview's (lvgl, gfx, vlw, c, cpp or rust)"},
@@ -143,7 +142,14 @@ TEST_F(CliFontPreview, BadInputIsRefusedAndNothingWritten) {
          1,
          kTestFont + ": the text would make the preview "},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+#ifndef _WIN32
+    // Windows' command line is UTF-16: a byte that is not UTF-8 never reaches the program.
+    all.push_back({{kTestFont, "--size", "16", "--text", "A\xFF"},
+                   2,
+                   usage + "--text 'A\\xFF': not UTF-8 text"});
+#endif
+    for (const auto& c : all) {
         WriteBytes(output, "kept");
         Args args{"preview"};
         args.insert(args.end(), c.args.begin(), c.args.end());
