@@ -9,19 +9,19 @@
 namespace {
 
 const FontForm kFontForms[] = {
-    {"lvgl", &kCLanguage, 0, true, false, false, CheckLvglFont, WriteLvglFont,
+    {"lvgl", &kCLanguage, 0, true, false, false, CheckLvglFont, WriteLvglFont, LvglLine,
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
-    {"gfx", &kCLanguage, 1, false, true, false, CheckGfxFont, WriteGfxFont,
+    {"gfx", &kCLanguage, 1, false, true, false, CheckGfxFont, WriteGfxFont, GfxLine,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
-    {"u8g2", &kCLanguage, 1, false, false, false, CheckU8g2Font, WriteU8g2Font,
+    {"u8g2", &kCLanguage, 1, false, false, false, CheckU8g2Font, WriteU8g2Font, U8g2Line,
      "u8g2's font format: 1 bit, run-length glyphs, codes to U+FFFF"},
-    {"vlw", nullptr, 8, false, false, false, CheckVlwFont, WriteVlwFont,
+    {"vlw", nullptr, 8, false, false, false, CheckVlwFont, WriteVlwFont, VlwLine,
      "TFT_eSPI's smooth font (.vlw): 8-bit coverage, big-endian"},
-    {"c", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCFont,
+    {"c", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCFont, PlainLine,
      "C: arrays of bitmaps, glyph metrics, kerning pairs"},
-    {"cpp", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCppFont,
+    {"cpp", &kCLanguage, 0, true, false, true, CheckPlainFont, WriteCppFont, PlainLine,
      "C++: the same as constexpr arrays"},
-    {"rust", &kRustLanguage, 0, true, false, false, CheckPlainFont, WriteRustFont,
+    {"rust", &kRustLanguage, 0, true, false, false, CheckPlainFont, WriteRustFont, PlainLine,
      "Rust: the same as pub static arrays"},
 };
 

@@ -404,3 +404,19 @@ std::string WriteU8g2Font(const BitmapFont& font, const FontTextParts& parts) {
     out += "};\n";
     return out;
 }
+
+DisplayLine U8g2Line(const BitmapFont& font, std::u32string_view text) {
+    DisplayLine line;
+    int pen = 0;
+    for (char32_t c : text) {
+        const long g = GlyphIndex(font, c);
+        if (g < 0)
+            continue;
+        const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
+        if (glyph.width != 0 && glyph.height != 0) // an empty box is written as none
+            line.marks.push_back(GlyphMark(glyph, 1, pen));
+        pen += static_cast<int>(glyph.Advance());
+    }
+    line.end = pen;
+    return line;
+}

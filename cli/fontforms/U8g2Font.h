@@ -17,3 +17,6 @@
 // codes to U+FFFF.
 std::string CheckU8g2Font(const BitmapFont& font);
 std::string WriteU8g2Font(const BitmapFont& font, const FontTextParts& parts);
+// What u8g2's DrawUTF8 draws: each glyph's set pixels at the pen, the pen moved by the glyph's
+// advance; no kerning; a code the font lacks draws nothing and leaves the pen where it is.
+DisplayLine U8g2Line(const BitmapFont& font, std::u32string_view text);
