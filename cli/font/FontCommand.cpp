@@ -3,6 +3,7 @@
 #include "arrays/PictureNames.h"
 #include "font/FontDrawing.h"
 #include "font/FontLegend.h"
+#include "fontfiles/BdfFont.h"
 #include "fontfiles/FontLimits.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
@@ -10,6 +11,7 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -64,8 +66,9 @@ bool ChooseCharacters(const FontOptions& o, std::vector<ChosenCharacter>& chosen
 
 } // namespace
 
-std::string FontOptionsError(const FontOptions& o, const std::string& name) {
-    if (o.size == 0)
+std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOptions& o,
+                             const std::string& name) {
+    if (o.size == 0 && std::none_of(fonts.begin(), fonts.end(), IsBdfFile))
         return "font needs --size PX, the pixels an em (1 to " + std::to_string(kMaxFontPixels) +
                ")";
     if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
@@ -79,17 +82,43 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     return {};
 }
 
-int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
+int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
             const std::string& givenName, const OutputOptions& output, std::FILE* err) {
     std::vector<LoadedFont> fonts;
     for (const std::string& path : paths) {
         LoadedFont f{path, FontFace()};
         std::string error;
-        if (!ReadFontFile(path, o.face, f.face, error)) {
+        if (!ReadFontFile(path, given.face, f.face, error)) {
             Report(err, error);
             return 1;
         }
         fonts.push_back(std::move(f));
+    }
+    // A bitmap font is drawn at its own size, and the outline fonts with it.
+    FontOptions o = given;
+    std::string sizedBy; // the first bitmap font
+    for (const LoadedFont& f : fonts) {
+        const unsigned size = f.face.BitmapSize();
+        if (size == 0)
+            continue;
+        if (sizedBy.empty() && o.size == 0)
+            o.size = size;
+        if (size != o.size) {
+            const std::string what = "a bitmap font of " + std::to_string(size) + " pixels an em";
+            Report(err, PlaceMessage(PrintablePath(f.path),
+                                     sizedBy.empty()
+                                         ? what +
+                                               ", drawn at no other size: leave --size out, "
+                                               "or give --size " +
+                                               std::to_string(size)
+                                         : what + ", and " + PrintablePath(sizedBy) + " one of " +
+                                               std::to_string(o.size) +
+                                               ": bitmap fonts drawn together must be of one "
+                                               "size"));
+            return 1;
+        }
+        if (sizedBy.empty())
+            sizedBy = f.path;
     }
     std::vector<ChosenCharacter> chosen;
     if (!ChooseCharacters(o, chosen, err))

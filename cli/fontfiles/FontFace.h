@@ -14,9 +14,13 @@ struct GlyphImage {
         coverage; // width x height, 0 (none) to 255 (inside), rows from the top
 };
 
+struct BdfFont;
+
 // One face of a TrueType or OpenType file (TrueType or CFF outlines), read with stb_truetype
 // after SfntTables has checked what it reads. Glyphs are drawn unhinted: the outline scaled,
 // its area coverage a pixel, as FreeType's unhinted rendering draws them.
+// Or, when the file begins as one does, a BDF bitmap font (BdfFont): its units are its pixels
+// (units per em: its pixel size), it is drawn at that size only, a set pixel fully covered.
 class FontFace {
 public:
     FontFace();
@@ -25,7 +29,7 @@ public:
     FontFace& operator=(FontFace&&) noexcept;
 
     // Opens face (0 for a single font) of bytes, which the face keeps; false with error, a
-    // phrase that says what is wrong.
+    // phrase that says what is wrong ("line N: what" in a BDF font).
     bool Open(std::string bytes, unsigned face, std::string& error);
 
     // The glyph of a character, 0 when the font has none.
@@ -44,14 +48,21 @@ public:
     // outline that is broken or whose box exceeds kMaxGlyphSide.
     bool Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error) const;
 
-    const char* Outlines() const; // "TrueType" or "CFF"
+    const char* Outlines() const; // "TrueType" or "CFF"; "" for a bitmap font
+    // A bitmap font's pixel size, the only size it is drawn at; 0 for outlines.
+    unsigned BitmapSize() const;
     const std::string& Family() const;
     const std::string& Version() const;
 
     struct Face;
 
 private:
-    std::unique_ptr<Face> m_face;
+    bool OpenBitmap(const std::string& bytes, unsigned face, std::string& error);
+    bool RenderBitmap(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image,
+                      std::string& error) const;
+
+    std::unique_ptr<Face> m_face;      // outlines
+    std::unique_ptr<BdfFont> m_bitmap; // or a bitmap font
 };
 
 // FreeType's fixed-point product of a 16.16 value and an integer, rounded half away from zero.
