@@ -108,6 +108,10 @@ TEST(BdfFont, AFontWithoutPixelSizeOrAscentTakesThemFromSizeAndTheBox) {
     EXPECT_EQ(font.ascent, 9);
     EXPECT_EQ(font.descent, 3);
     EXPECT_EQ(Art(font.glyphs[0]), "######\n");
+    // Points and resolutions at their largest: a product past 32 bits, refused as a size.
+    EXPECT_FALSE(
+        ReadBdf(Replaced(text, "SIZE 10 96 96", "SIZE 100000 100000 100000"), font, error));
+    EXPECT_EQ(error, "a pixel size of 138888889, outside 1 to 512");
 }
 
 TEST(BdfFont, TheFirstOfTwoGlyphsOfOneCodeIsTaken) {
