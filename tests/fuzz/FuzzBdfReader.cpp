@@ -47,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!opened)
         return 0;
-    for (const BdfGlyph& g : font.glyphs) {
+    for (unsigned number = 1; number <= font.glyphs.size(); ++number) {
+        const BdfGlyph& g = font.glyphs[number - 1];
+        if (face.GlyphOf(g.code) != font.GlyphOf(g.code))
+            Fail("FontFace finds another glyph than the reader");
         GlyphImage image;
-        if (!face.Render(face.GlyphOf(g.code), font.pixelSize, image, error))
+        if (!face.Render(number, font.pixelSize, image, error))
             Fail("a glyph not drawn at its font's size");
         if (image.width != g.width || image.height != g.height || image.left != g.left ||
             image.top != g.bottom + static_cast<int>(g.height) ||
@@ -58,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t p = 0; p < image.coverage.size(); ++p)
             if (image.coverage[p] != (g.Pixel(p % g.width, p / g.width) ? 255 : 0))
                 Fail("a pixel drawn other than its bit");
-        if (face.Render(face.GlyphOf(g.code), font.pixelSize + 1, image, error) || error.empty())
+        if (face.Render(number, font.pixelSize + 1, image, error) || error.empty())
             Fail("a glyph drawn at another size");
     }
     return 0;
