@@ -64,6 +64,39 @@ bool ChooseCharacters(const FontOptions& o, std::vector<ChosenCharacter>& chosen
     return true;
 }
 
+// The size the fonts are drawn at: that of the bitmap fonts among them, which size (--size, 0
+// when not given) and every other bitmap font must equal; else size. false with error
+// "FILE: what".
+bool DrawnSize(const std::vector<LoadedFont>& fonts, unsigned& size, std::string& error) {
+    std::string sizedBy; // the first bitmap font
+    for (const LoadedFont& f : fonts) {
+        const unsigned own = f.face.BitmapSize();
+        if (own == 0)
+            continue;
+        if (sizedBy.empty() && size == 0)
+            size = own;
+        const std::string what = "a bitmap font of " + std::to_string(own) + " pixels an em";
+        if (own != size && sizedBy.empty()) {
+            error = PlaceMessage(PrintablePath(f.path),
+                                 what +
+                                     ", drawn at no other size: leave --size out, or give "
+                                     "--size " +
+                                     std::to_string(own));
+            return false;
+        }
+        if (own != size) {
+            error = PlaceMessage(PrintablePath(f.path),
+                                 what + ", and " + PrintablePath(sizedBy) + " one of " +
+                                     std::to_string(size) +
+                                     ": bitmap fonts drawn together must be of one size");
+            return false;
+        }
+        if (sizedBy.empty())
+            sizedBy = f.path;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOptions& o,
@@ -96,36 +129,16 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
     }
     // A bitmap font is drawn at its own size, and the outline fonts with it.
     FontOptions o = given;
-    std::string sizedBy; // the first bitmap font
-    for (const LoadedFont& f : fonts) {
-        const unsigned size = f.face.BitmapSize();
-        if (size == 0)
-            continue;
-        if (sizedBy.empty() && o.size == 0)
-            o.size = size;
-        if (size != o.size) {
-            const std::string what = "a bitmap font of " + std::to_string(size) + " pixels an em";
-            Report(err, PlaceMessage(PrintablePath(f.path),
-                                     sizedBy.empty()
-                                         ? what +
-                                               ", drawn at no other size: leave --size out, "
-                                               "or give --size " +
-                                               std::to_string(size)
-                                         : what + ", and " + PrintablePath(sizedBy) + " one of " +
-                                               std::to_string(o.size) +
-                                               ": bitmap fonts drawn together must be of one "
-                                               "size"));
-            return 1;
-        }
-        if (sizedBy.empty())
-            sizedBy = f.path;
+    std::string error;
+    if (!DrawnSize(fonts, o.size, error)) {
+        Report(err, error);
+        return 1;
     }
     std::vector<ChosenCharacter> chosen;
     if (!ChooseCharacters(o, chosen, err))
         return 1;
     BitmapFont font;
     std::vector<char32_t> missing;
-    std::string error;
     if (!DrawFont(fonts, chosen, o.size, o.bpp, font, missing, error)) {
         Report(err, error);
         return 1;
