@@ -3,7 +3,7 @@
 #include "arrays/PictureNames.h"
 #include "font/FontDrawing.h"
 #include "font/FontLegend.h"
-#include "fontfiles/BdfFont.h"
+#include "fontfiles/FontKinds.h"
 #include "fontfiles/FontLimits.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
@@ -115,15 +115,14 @@ std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOp
     return {};
 }
 
-int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
-            const std::string& givenName, const OutputOptions& output, std::FILE* err) {
-    std::vector<LoadedFont> fonts;
+bool MakeFont(const std::vector<std::string>& paths, const FontOptions& given,
+              std::vector<LoadedFont>& fonts, BitmapFont& font, std::FILE* err) {
     for (const std::string& path : paths) {
         LoadedFont f{path, FontFace()};
         std::string error;
         if (!ReadFontFile(path, given.face, f.face, error)) {
             Report(err, error);
-            return 1;
+            return false;
         }
         fonts.push_back(std::move(f));
     }
@@ -132,16 +131,15 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
     std::string error;
     if (!DrawnSize(fonts, o.size, error)) {
         Report(err, error);
-        return 1;
+        return false;
     }
     std::vector<ChosenCharacter> chosen;
     if (!ChooseCharacters(o, chosen, err))
-        return 1;
-    BitmapFont font;
+        return false;
     std::vector<char32_t> missing;
     if (!DrawFont(fonts, chosen, o.size, o.bpp, font, missing, error)) {
         Report(err, error);
-        return 1;
+        return false;
     }
     const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
     if (!missing.empty())
@@ -150,13 +148,24 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
                                              " of the characters asked for: " + CodeRuns(missing)));
     if (font.glyphs.empty()) {
         Report(err, PlaceMessage(fontNames, "none of the characters asked for is in it"));
-        return 1;
+        return false;
     }
     const std::string problem = o.form->check(font);
     if (!problem.empty()) {
         Report(err, PlaceMessage(fontNames, problem + " (--as " + std::string(o.form->word) + ")"));
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
+            const std::string& givenName, const OutputOptions& output, std::FILE* err) {
+    std::vector<LoadedFont> fonts;
+    BitmapFont font;
+    if (!MakeFont(paths, given, fonts, font, err))
+        return 1;
+    FontOptions o = given;
+    o.size = font.size; // a bitmap font's, where --size was left out
     // Named after the first font and the size, wherever it goes.
     const std::string name = !givenName.empty()
                                  ? givenName

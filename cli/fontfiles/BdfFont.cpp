@@ -1,12 +1,10 @@
 #include "fontfiles/BdfFont.h"
 
 #include "fontfiles/FontLimits.h"
-#include "support/HostIo.h"
 #include "support/PrintableText.h"
 #include "support/TextScan.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -406,14 +404,4 @@ bool LooksLikeBdf(std::string_view bytes) {
 
 bool ReadBdf(std::string_view text, BdfFont& font, std::string& error) {
     return BdfReader(text, font).Read(error);
-}
-
-bool IsBdfFile(const std::string& path) {
-    std::FILE* in = OpenForReading(path);
-    if (!in)
-        return false;
-    char start[10];
-    const std::size_t n = std::fread(start, 1, sizeof start, in);
-    std::fclose(in);
-    return LooksLikeBdf(std::string_view(start, n));
 }

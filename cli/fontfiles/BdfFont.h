@@ -41,9 +41,6 @@ struct BdfFont {
 // Whether bytes begin as a BDF file does ("STARTFONT ").
 bool LooksLikeBdf(std::string_view bytes);
 
-// Whether the file at path begins as a BDF file does; false when it cannot be read.
-bool IsBdfFile(const std::string& path);
-
 // Reads a BDF file's text within FontLimits.h's limits; false with error "line N: what is
 // wrong" (or "cut off ...": the text ends before ENDFONT).
 bool ReadBdf(std::string_view text, BdfFont& font, std::string& error);

@@ -114,6 +114,19 @@ TEST_F(CliBdfFont, MergesWithAnOutlineFontDrawnAtItsSize) {
     EXPECT_NE(gfx.out.find(", 9, 9, 11, 1, -9}, /* U+0057 'W' */"), std::string::npos) << gfx.out;
 }
 
+TEST_F(CliBdfFont, IsPreviewedAtItsSize) {
+    const std::string shown = dir.File("shown.png");
+    const CliResult r =
+        RunCli({"preview", kBitmap, kOutline, "--size", "12", "--text", "AWB", "-o", shown});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(shown).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const CliResult other =
+        RunCli({"preview", kBitmap, "--size", "13", "--text", "AW", "-o", shown});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_EQ(other.err.rfind(kBitmap + ": a bitmap font of 12 pixels an em, drawn at no other size", 0), 0u)
+        << other.err;
+}
+
 TEST_F(CliBdfFont, BrokenFontsAndOtherSizesAreRefusedAndNothingWritten) {
     const std::string good = ReadBytes(kBitmap);
     const auto font = [&](const std::string& name, const std::string& text) {
