@@ -123,7 +123,9 @@ TEST_F(CliBdfFont, IsPreviewedAtItsSize) {
     const CliResult other =
         RunCli({"preview", kBitmap, "--size", "13", "--text", "AW", "-o", shown});
     EXPECT_EQ(other.status, 1);
-    EXPECT_EQ(other.err.rfind(kBitmap + ": a bitmap font of 12 pixels an em, drawn at no other size", 0), 0u)
+    EXPECT_EQ(
+        other.err.rfind(kBitmap + ": a bitmap font of 12 pixels an em, drawn at no other size", 0),
+        0u)
         << other.err;
 }
 
