@@ -686,7 +686,7 @@ const Command kCommands[] = {
          const std::string output = OutputOptionsError(l.output, "font");
          return !form.empty()     ? form
                 : !output.empty() ? output
-                                  : FontOptionsError(l.font, l.image.name);
+                                  : FontOptionsError(l.operands, l.font, l.image.name);
      },
      [](const CommandLine& l) {
          return RunFont(l.operands, l.font, l.image.name, l.output, stderr);

@@ -3,6 +3,8 @@
 #include "names/CommentSafe.h"
 #include "support/InputFile.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
@@ -39,17 +41,29 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
         std::size_t used = 0;
         for (const BitmapGlyph& g : font.glyphs)
             used += g.font == i;
+        const std::string kind =
+            f.BitmapSize() != 0
+                ? "a BDF bitmap font of " + std::to_string(f.BitmapSize()) + " pixels"
+                : f.Outlines() + std::string(" outlines");
         lines.push_back(CommentSafe(FileNameOf(fonts[i].path)) + ": " +
                         CommentSafe(f.Family().empty() ? "no family name" : f.Family()) + ", " +
                         CommentSafe(f.Version().empty() ? "no version" : f.Version()) + ", " +
-                        f.Outlines() + " outlines; " + std::to_string(used) + " glyph" +
-                        (used == 1 ? "" : "s") + " from it.");
+                        kind + "; " + std::to_string(used) + " glyph" + (used == 1 ? "" : "s") +
+                        " from it.");
     }
-    lines.push_back("Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
-                    "(as FreeType's set_pixel_sizes), coverage " +
-                    std::string(font.bpp == 1 ? "at least half: 1"
-                                              : "cut to levels, round(c x (2^bpp - 1) / 255)") +
-                    ".");
+    const auto bitmap = [](const LoadedFont& f) { return f.face.BitmapSize() != 0; };
+    if (!std::all_of(fonts.begin(), fonts.end(), bitmap))
+        lines.push_back("Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
+                        "(as FreeType's set_pixel_sizes), coverage " +
+                        std::string(font.bpp == 1 ? "at least half: 1"
+                                                  : "cut to levels, round(c x (2^bpp - 1) / 255)") +
+                        ".");
+    if (std::any_of(fonts.begin(), fonts.end(), bitmap))
+        lines.push_back("A bitmap font's glyphs as it has them, at its size: a pixel it sets is "
+                        "level " +
+                        std::to_string((1u << font.bpp) - 1) +
+                        ", DWIDTH the advance; FONT_ASCENT and FONT_DESCENT the line where it "
+                        "comes first.");
     std::size_t bytes = 0;
     for (const BitmapGlyph& g : font.glyphs)
         bytes += PackGlyph(g, font.bpp).size();
