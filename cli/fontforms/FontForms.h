@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontforms/BitmapFont.h"
+#include "fontforms/LvglKerning.h"
 #include "names/Languages.h"
 #include "support/Table.h"
 
@@ -10,8 +11,9 @@
 
 // What a form's text is made of beside the font.
 struct FontTextParts {
-    std::string name;                // the font's C name
-    std::vector<std::string> legend; // lines of the opening comment, safe in a comment
+    std::string name;                             // the font's C name
+    std::vector<std::string> legend;              // lines of the opening comment, safe in a comment
+    KerningLayout kerning = KerningLayout::Pairs; // how a form with kerning classes writes it
 };
 
 // A form `font` writes (--as), one row each. Code branches on a row's fields, never on its word.
@@ -25,7 +27,8 @@ struct FontForm {
     // and the field; empty when it fits.
     std::string (*check)(const BitmapFont& font);
     std::string (*write)(const BitmapFont& font, const FontTextParts& parts);
-    std::string_view help; // for --help
+    std::string_view help;       // for --help
+    bool kerningClasses = false; // writes its kerning as pairs or classes (--kerning)
 };
 
 // The forms in the order --help lists them; the first is the default.
