@@ -593,7 +593,7 @@ const Option kOptions[] = {
      "font: every character FILE uses (UTF-8), and the\nspace; never a control character", nullptr},
     {"face", 0, Value::Required, "N", nullptr, false, false, false, SetFace,
      "font: face N of a collection (.ttc, .otc; default 0)", nullptr},
-    {"kerning", 0, Value::Required, "HOW", WordsOf<kKerningWords>, true, false, false, SetKerning,
+    {"kerning", 0, Value::Required, "HOW", WordsOf<kKerningWords>, false, false, false, SetKerning,
      "font, --as lvgl or lvgl-bin: kerning as pairs\n(default), classes (glyphs of equal kerning "
      "share\none) or auto (the fewer bytes)",
      nullptr},
