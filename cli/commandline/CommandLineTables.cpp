@@ -248,6 +248,7 @@ bool SetScale(const std::string& value, CommandLine& line, std::string& error) {
         error = "--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " +
                 Quoted(value);
     line.image.scale = scale;
+    line.image.scaleGiven = true;
     return error.empty();
 }
 
@@ -462,7 +463,9 @@ const Option kOptions[] = {
      "and why",
      nullptr},
     {"as", 0, Value::Required, "FORM", FormWords, false, false, false, SetForm,
-     "image, font: what to write, from the lists below", "image, font: what to write"},
+     "image, font: what to write, from the lists below;\npreview of a font: the form whose data "
+     "it draws",
+     "image, font: what to write; preview: the form drawn"},
     {"name", 0, Value::Required, "NAME", nullptr, false, false, false, SetName,
      "image: the array's name (one picture; by default\nthe file's name, as --sanitize makes "
      "names);\nfont: the font's name",
@@ -514,7 +517,9 @@ const Option kOptions[] = {
      "LVGL's\nLV_BIN_DECODER_RAM_LOAD)",
      nullptr},
     {"scale", 0, Value::Required, "N", nullptr, false, false, false, SetScale,
-     "preview of a picture: each pixel N x N (1-64)", nullptr},
+     "preview of a picture or font: each pixel N x N\n(1-64; a font's by default the least N "
+     "that makes\nan em 48 pixels)",
+     nullptr},
     {"panel", 0, Value::Required, "PANEL", WordsOf<PanelProfiles>, false, false, false, SetPanel,
      "header, image, preview: the e-paper panel's ink\ncodes instead of a format's values, "
      "from the list\nof 'tintora-cli panels'",
@@ -580,19 +585,24 @@ const Option kOptions[] = {
     {"saturation", 0, Value::Required, "S", nullptr, false, false, false, SetSaturation,
      "image, preview: tone, saturation S percent, as\nImageMagick's -modulate 100,S", nullptr},
     {"size", 0, Value::Required, "PX", nullptr, false, false, false, SetFontSize,
-     "font: pixels an em, 1-512 (as FreeType's\nset_pixel_sizes)", nullptr},
+     "font, preview of a font: pixels an em, 1-512 (as\nFreeType's set_pixel_sizes)", nullptr},
     {"bpp", 0, Value::Required, "BPP", BppWords, true, false, false, SetBpp,
-     "font: bits a pixel of anti-aliasing (default 4;\n1: pixels at least half covered)", nullptr},
+     "font, preview of a font: bits a pixel of\nanti-aliasing (default 4; 1: pixels at least "
+     "half\ncovered)",
+     nullptr},
     {"range", 0, Value::Required, "RANGES", nullptr, false, false, false, SetRange,
-     "font: characters by code, 0x20-0x7E,0xB0 (default\n0x20-0x7E); 0xF000-0xF0FF=>0xE000 "
-     "writes them\nfrom 0xE000 on; may be given again",
+     "font, preview of a font: characters by code,\n0x20-0x7E,0xB0 (default 0x20-0x7E; a "
+     "preview's:\nthe text's); 0xF000-0xF0FF=>0xE000 writes them\nfrom 0xE000 on; may be given "
+     "again",
      nullptr},
     {"symbols", 0, Value::Required, "TEXT", nullptr, false, false, false, SetSymbols,
-     "font: the characters of TEXT (UTF-8), \"°µ€\"", nullptr},
+     "font, preview of a font: the characters of TEXT\n(UTF-8), \"°µ€\"", nullptr},
     {"text", 0, Value::Required, "FILE", nullptr, false, false, false, SetText,
-     "font: every character FILE uses (UTF-8), and the\nspace; never a control character", nullptr},
+     "font: every character FILE uses (UTF-8), and the\nspace; never a control character;\n"
+     "preview of a font: the value is the text to draw\nitself, no file",
+     nullptr},
     {"face", 0, Value::Required, "N", nullptr, false, false, false, SetFace,
-     "font: face N of a collection (.ttc, .otc; default 0)", nullptr},
+     "font, preview of a font: face N of a collection\n(.ttc, .otc; default 0)", nullptr},
     {"kerning", 0, Value::Required, "HOW", WordsOf<kKerningWords>, false, false, false, SetKerning,
      "font, --as lvgl or lvgl-bin: kerning as pairs\n(default), classes (glyphs of equal kerning "
      "share\none) or auto (the fewer bytes)",
@@ -642,16 +652,24 @@ const Command kCommands[] = {
      [](const CommandLine& l) {
          return RunHeader(l.operands[0], l.code, l.header, l.inks, l.output, stderr);
      }},
-    {"preview", "PALETTE", Operands::One, true,
+    {"preview", "PALETTE", Operands::OneOrMore, true,
      "format rule swap bgr output dither background scale panel match inks alpha-from "
-     "widen " FIT_OPTIONS,
+     "widen " FIT_OPTIONS " as size bpp range symbols text face",
      true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
-     "the display shows",
-     [](const CommandLine& l) { return PreviewOptionsError(l.code, l.inks, l.image); },
+     "the display shows; of TrueType or OpenType fonts, a PNG of --text drawn by the fonts above "
+     "what the display draws from the font --as writes",
      [](const CommandLine& l) {
-         return RunPreview(l.operands[0], l.code, l.inks, l.image, l.output, stderr);
+         const std::string inputs =
+             PreviewInputsError(l.operands, l.code, l.inks, l.image, l.font, l.as);
+         const std::string form = l.as.empty() ? "" : FormError(l, FontForms, "preview");
+         return !inputs.empty() ? inputs
+                : !form.empty() ? form
+                                : PreviewOptionsError(l.code, l.inks, l.image);
+     },
+     [](const CommandLine& l) {
+         return RunPreview(l.operands, l.code, l.inks, l.image, l.font, l.output, stderr);
      }},
     {"image", "IMAGE", Operands::OneOrMore, true,
      "format rule swap bgr output guard eol check as name dither background bit-order layout "

@@ -87,27 +87,25 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     return {};
 }
 
-int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
-            const std::string& givenName, const OutputOptions& output, std::FILE* err) {
-    std::vector<LoadedFont> fonts;
+bool MakeFont(const std::vector<std::string>& paths, const FontOptions& o,
+              std::vector<LoadedFont>& fonts, BitmapFont& font, std::FILE* err) {
     for (const std::string& path : paths) {
         LoadedFont f{path, FontFace()};
         std::string error;
         if (!ReadFontFile(path, o.face, f.face, error)) {
             Report(err, error);
-            return 1;
+            return false;
         }
         fonts.push_back(std::move(f));
     }
     std::vector<ChosenCharacter> chosen;
     if (!ChooseCharacters(o, chosen, err))
-        return 1;
-    BitmapFont font;
+        return false;
     std::vector<char32_t> missing;
     std::string error;
     if (!DrawFont(fonts, chosen, o.size, o.bpp, font, missing, error)) {
         Report(err, error);
-        return 1;
+        return false;
     }
     const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
     if (!missing.empty())
@@ -116,17 +114,28 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
                                              " of the characters asked for: " + CodeRuns(missing)));
     if (font.glyphs.empty()) {
         Report(err, PlaceMessage(fontNames, "none of the characters asked for is in it"));
-        return 1;
+        return false;
     }
     const std::string problem = o.form->check(font);
     if (!problem.empty()) {
         Report(err, PlaceMessage(fontNames, problem + " (--as " + std::string(o.form->word) + ")"));
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
+            const std::string& givenName, const OutputOptions& output, std::FILE* err) {
+    std::vector<LoadedFont> fonts;
+    BitmapFont font;
+    if (!MakeFont(paths, o, fonts, font, err))
+        return 1;
     KerningLayout kerning = KerningLayout::Pairs;
-    if (o.kerning && !ChooseLvglKerning(font, o.kerning->choice, kerning, error)) {
+    std::string problem;
+    if (o.kerning && !ChooseLvglKerning(font, o.kerning->choice, kerning, problem)) {
+        const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
         Report(err, PlaceMessage(fontNames,
-                                 error + " (--kerning " + std::string(o.kerning->word) + ")"));
+                                 problem + " (--kerning " + std::string(o.kerning->word) + ")"));
         return 1;
     }
     // Named after the first font and the size, wherever it goes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/FontDrawing.h"
 #include "font/FontOptions.h"
 #include "support/OutputOptions.h"
 
@@ -10,6 +11,12 @@
 // What the options cannot do together, as a usage error; empty when they can.
 // name: --name.
 std::string FontOptionsError(const FontOptions& options, const std::string& name);
+
+// Reads every font, chooses and draws the characters (--range, --symbols, --text FILE; by
+// default 0x20-0x7E) and checks the form's fields: what font writes and the preview of a font
+// draws. Characters no font has are a warning each. false after "FILE: what" on err.
+bool MakeFont(const std::vector<std::string>& paths, const FontOptions& options,
+              std::vector<LoadedFont>& fonts, BitmapFont& font, std::FILE* err);
 
 // Reads every font, chooses and draws the characters, checks the form's fields, then writes it
 // (to standard output when output has no file). Characters no font has are a warning each. Bad

@@ -199,13 +199,16 @@ void ScaledShape(const FontFace::Face& f, unsigned glyph, std::int64_t scale,
     stbtt_FreeShape(&f.info, vertices);
 }
 
-bool FontFace::Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image,
-                      std::string& error) const {
+bool FontFace::Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error,
+                      int shift64) const {
     image = GlyphImage();
     if (!CheckGlyfGlyph(m_face->bytes, m_face->tables, glyph, error))
         return false;
     std::vector<ScaledVertex> shape;
     ScaledShape(*m_face, glyph, ScaleOf(pixelsPerEm, m_face->tables.unitsPerEm), shape);
+    for (ScaledVertex& v : shape)
+        for (int k = 0; k < PointsOf(v); ++k)
+            v.x[k] += shift64;
     if (shape.empty())
         return true; // no outline: a space
     if (shape.size() > 2 * kMaxGlyphPoints) {

@@ -40,9 +40,11 @@ public:
     bool HasKerning() const;
     // Whether the glyph on the left of a pair can be kerned at all.
     bool KernsFrom(unsigned left) const;
-    // Draws a glyph at pixelsPerEm (FreeType's set_pixel_sizes); false with error for an
-    // outline that is broken or whose box exceeds kMaxGlyphSide.
-    bool Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error) const;
+    // Draws a glyph at pixelsPerEm (FreeType's set_pixel_sizes), moved right by shift64 64ths of
+    // a pixel (a pen between pixels); false with error for an outline that is broken or whose
+    // box exceeds kMaxGlyphSide.
+    bool Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error,
+                int shift64 = 0) const;
 
     const char* Outlines() const; // "TrueType" or "CFF"
     const std::string& Family() const;

@@ -9,19 +9,19 @@
 namespace {
 
 const FontForm kFontForms[] = {
-    {"lvgl", &kCLanguage, 0, true, false, CheckLvglFont, WriteLvglFont,
+    {"lvgl", &kCLanguage, 0, true, false, CheckLvglFont, WriteLvglFont, LvglLine,
      "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning", true},
-    {"lvgl-bin", nullptr, 0, true, false, CheckLvglBinFont, WriteLvglBinFont,
+    {"lvgl-bin", nullptr, 0, true, false, CheckLvglBinFont, WriteLvglBinFont, LvglLine,
      "LVGL's binary font file (lv_binfont_create; LVGL 8: lv_font_load)", true},
-    {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont,
+    {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont, GfxLine,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
-    {"vlw", nullptr, 8, false, false, CheckVlwFont, WriteVlwFont,
+    {"vlw", nullptr, 8, false, false, CheckVlwFont, WriteVlwFont, VlwLine,
      "TFT_eSPI's smooth font (.vlw): 8-bit coverage, big-endian"},
-    {"c", &kCLanguage, 0, true, false, CheckPlainFont, WriteCFont,
+    {"c", &kCLanguage, 0, true, false, CheckPlainFont, WriteCFont, PlainLine,
      "C: arrays of bitmaps, glyph metrics, kerning pairs"},
-    {"cpp", &kCLanguage, 0, true, false, CheckPlainFont, WriteCppFont,
+    {"cpp", &kCLanguage, 0, true, false, CheckPlainFont, WriteCppFont, PlainLine,
      "C++: the same as constexpr arrays"},
-    {"rust", &kRustLanguage, 0, true, false, CheckPlainFont, WriteRustFont,
+    {"rust", &kRustLanguage, 0, true, false, CheckPlainFont, WriteRustFont, PlainLine,
      "Rust: the same as pub static arrays"},
 };
 

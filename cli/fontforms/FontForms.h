@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontforms/BitmapFont.h"
+#include "fontforms/DisplayLine.h"
 #include "fontforms/LvglKerning.h"
 #include "names/Languages.h"
 #include "support/Table.h"
@@ -27,6 +28,10 @@ struct FontForm {
     // and the field; empty when it fits.
     std::string (*check)(const BitmapFont& font);
     std::string (*write)(const BitmapFont& font, const FontTextParts& parts);
+    // What the display library draws for a line of the text from the form's data: the stored
+    // bits, advances and kerning as the library reads and rounds them, and what it draws for a
+    // character the font lacks. The preview of a font draws it.
+    DisplayLine (*line)(const BitmapFont& font, std::u32string_view text);
     std::string_view help;       // for --help
     bool kerningClasses = false; // writes its kerning as pairs or classes (--kerning)
 };

@@ -78,3 +78,18 @@ std::string WriteGfxFont(const BitmapFont& font, const FontTextParts& parts) {
            std::to_string(font.LineHeight()) + "};\n";
     return out;
 }
+
+DisplayLine GfxLine(const BitmapFont& font, std::u32string_view text) {
+    DisplayLine line;
+    int pen = 0;
+    for (char32_t c : text) {
+        const long g = GlyphIndex(font, c);
+        if (g < 0)
+            continue;
+        const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
+        line.marks.push_back(GlyphMark(glyph, 1, pen));
+        pen += static_cast<int>(glyph.Advance());
+    }
+    line.end = pen;
+    return line;
+}

@@ -9,3 +9,6 @@
 // yAdvance 8 bits, codes up to U+FFFF.
 std::string CheckGfxFont(const BitmapFont& font);
 std::string WriteGfxFont(const BitmapFont& font, const FontTextParts& parts);
+// What Adafruit GFX's write() draws: each glyph's set pixels at the pen, the pen moved by
+// xAdvance; no kerning; a code outside first..last draws nothing and leaves the pen where it is.
+DisplayLine GfxLine(const BitmapFont& font, std::u32string_view text);

@@ -215,3 +215,29 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
     out += Line("};");
     return out;
 }
+
+DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
+    DisplayLine line;
+    const unsigned scale = KernScale(font);
+    const int lineHeight = static_cast<int>(font.LineHeight());
+    int pen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const long g = GlyphIndex(font, text[i]);
+        if (g < 0) {
+            const int box = lineHeight / 2;
+            if (box > 0)
+                line.marks.push_back(BoxOutline(pen, font.ascender, static_cast<unsigned>(box + 2),
+                                                static_cast<unsigned>(lineHeight)));
+            pen += box + 2;
+            continue;
+        }
+        const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
+        const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
+        const int stored = KernValue(PairKerning(font, g, next), scale);
+        const long advance16 = long{glyph.advance16} + FloorShift(long{stored} * scale, 4);
+        line.marks.push_back(GlyphMark(glyph, font.bpp, pen));
+        pen += FloorShift(advance16 + 8, 4);
+    }
+    line.end = pen;
+    return line;
+}

@@ -13,3 +13,9 @@
 // sixteenths of a pixel.
 std::string CheckLvglFont(const BitmapFont& font);
 std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts);
+// What LVGL 9 draws (lv_font_get_glyph_dsc_fmt_txt, lv_draw_label): each glyph at the pen, the
+// pen moved by whole pixels, (adv_w + kerning + 8) >> 4 with the pair's kerning as stored (the
+// 8-bit value times kern_scale >> 4) when the next character is in the font; a character the
+// font lacks as the placeholder (LV_USE_FONT_PLACEHOLDER, on by default): the outline of a box
+// line_height / 2 + 2 wide and the line high, the pen moved by its width.
+DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text);

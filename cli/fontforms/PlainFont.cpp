@@ -124,3 +124,19 @@ std::string WriteCppFont(const BitmapFont& font, const FontTextParts& parts) {
 std::string WriteRustFont(const BitmapFont& font, const FontTextParts& parts) {
     return Write(kRust, font, parts);
 }
+
+DisplayLine PlainLine(const BitmapFont& font, std::u32string_view text) {
+    DisplayLine line;
+    long pen16 = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const long g = GlyphIndex(font, text[i]);
+        if (g < 0)
+            continue;
+        const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
+        const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
+        line.marks.push_back(GlyphMark(glyph, font.bpp, FloorShift(pen16 + 8, 4)));
+        pen16 += long{glyph.advance16} + PairKerning(font, g, next);
+    }
+    line.end = FloorShift(pen16 + 8, 4);
+    return line;
+}

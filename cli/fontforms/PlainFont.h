@@ -12,3 +12,7 @@ std::string CheckPlainFont(const BitmapFont& font);
 std::string WriteCFont(const BitmapFont& font, const FontTextParts& parts);
 std::string WriteCppFont(const BitmapFont& font, const FontTextParts& parts);
 std::string WriteRustFont(const BitmapFont& font, const FontTextParts& parts);
+// What a renderer of the arrays draws: the pen kept in sixteenths of a pixel, each glyph at the
+// pen rounded to a whole pixel, the pen moved by its advance and the kerning of the pair it
+// starts; a character the arrays lack draws nothing.
+DisplayLine PlainLine(const BitmapFont& font, std::u32string_view text);

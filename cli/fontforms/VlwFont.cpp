@@ -67,3 +67,30 @@ std::string WriteVlwFont(const BitmapFont& font, const FontTextParts& parts) {
     out += '\1';
     return out;
 }
+
+DisplayLine VlwLine(const BitmapFont& font, std::u32string_view text) {
+    DisplayLine line;
+    const int ascent = font.ascender, space = (font.ascender - font.descender) * 2 / 7;
+    int pen = 0;
+    for (char32_t c : text) {
+        if (c == ' ') {
+            pen += space;
+            continue;
+        }
+        const long g = GlyphIndex(font, c);
+        if (g < 0) {
+            if (space > 0 && ascent > 0)
+                line.marks.push_back(BoxOutline(pen, ascent, static_cast<unsigned>(space),
+                                                static_cast<unsigned>(ascent)));
+            pen += space + 1;
+            continue;
+        }
+        const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
+        if (pen == 0)
+            pen -= glyph.left;
+        line.marks.push_back(GlyphMark(glyph, 8, pen));
+        pen += static_cast<int>(glyph.Advance());
+    }
+    line.end = pen;
+    return line;
+}

@@ -10,3 +10,9 @@
 // fields in 8 bits (height, width, advance; top and left signed) and codes in 16.
 std::string CheckVlwFont(const BitmapFont& font);
 std::string WriteVlwFont(const BitmapFont& font, const FontTextParts& parts);
+// What TFT_eSPI's drawGlyph draws: each glyph's coverage at the pen, the pen moved by its
+// whole-pixel advance; no kerning; a space moves by its guess at a space, (ascent + descent) x
+// 2 / 7, whatever the font's space glyph says; a glyph at the line's start (the pen at 0) moves
+// the pen back by its left, so its box starts there; a character the font lacks is the outline
+// of a box that guess wide and the ascent high, the pen moved by one more.
+DisplayLine VlwLine(const BitmapFont& font, std::u32string_view text);

@@ -33,10 +33,11 @@ struct ImageOptions {
     bool progmem = false;
     bool background = false; // --background given: transparent pixels are composed onto it
     Rgb888 backgroundColor{0, 0, 0};
-    unsigned scale = 1;  // preview: each pixel as scale x scale
-    std::string palette; // --palette FILE: indices into its colours
-    unsigned colors = 0; // --colors N: indices into N colours chosen (0: none)
-    FitOptions fit;      // orientation, crop, rotate, flip, resize, tone
+    unsigned scale = 1;      // preview: each pixel as scale x scale
+    bool scaleGiven = false; // --scale given (a font's preview chooses its own without)
+    std::string palette;     // --palette FILE: indices into its colours
+    unsigned colors = 0;     // --colors N: indices into N colours chosen (0: none)
+    FitOptions fit;          // orientation, crop, rotate, flip, resize, tone
     AlphaSource alphaSource = AlphaSource::Alpha; // --alpha-from, for alpha-only formats
     bool alphaSourceGiven = false;
     unsigned stride = 0; // --stride: bytes a row, padded with zeros (0: packed)

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         face.Kerning(previous, glyph);
         previous = glyph;
         GlyphImage image;
-        if (!face.Render(glyph, pixels, image, error)) {
+        // The pen between pixels, as the preview of a font draws: each glyph shifted anew.
+        if (!face.Render(glyph, pixels, image, error, static_cast<int>(c % 64))) {
             if (error.empty())
                 Fail("a glyph refused without a reason");
             continue;
