@@ -218,7 +218,7 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
 
 DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
     DisplayLine line;
-    const unsigned scale = KernScale(font);
+    const unsigned scale = LvglKernScale(font);
     const int lineHeight = static_cast<int>(font.LineHeight());
     int pen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -233,7 +233,7 @@ DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
         }
         const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
         const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
-        const int stored = KernValue(PairKerning(font, g, next), scale);
+        const int stored = LvglKernValue(PairKerning(font, g, next), scale);
         const long advance16 = long{glyph.advance16} + FloorShift(long{stored} * scale, 4);
         line.marks.push_back(GlyphMark(glyph, font.bpp, pen));
         pen += FloorShift(advance16 + 8, 4);
