@@ -155,8 +155,9 @@ function(tintora_image)
 endfunction()
 
 # tintora_font(OUTPUT font.c FONT DejaVuSans.ttf [icons.ttf ...] SIZE PX
-#              [AS lvgl|gfx|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
-#              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N] [TARGET name])
+#              [AS lvgl|lvgl-bin|gfx|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
+#              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N]
+#              [KERNING pairs|classes|auto] [TARGET name])
 #
 # A bitmap font of `tintora-cli font`: the characters of RANGE (each a --range), SYMBOLS and
 # every character TEXT uses, each drawn from the first FONT that has it, at SIZE pixels an em.
@@ -164,7 +165,7 @@ endfunction()
 # folder; the font is made again whenever a font, the text (or the program) changes. TARGET as
 # for tintora_color_header (default: the output's file name, e.g. font_c).
 function(tintora_font)
-    set(values AS SIZE BPP SYMBOLS FACE NAME)
+    set(values AS SIZE BPP SYMBOLS FACE NAME KERNING)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;TARGET;TEXT;${values}" "FONT;RANGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_font: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")

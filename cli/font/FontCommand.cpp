@@ -107,6 +107,14 @@ std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOp
     if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
         return "--as " + std::string(o.form->word) + " takes " + std::to_string(o.form->onlyBpp) +
                " bit a pixel: --bpp " + std::to_string(o.bpp) + " does not go with it";
+    if (o.kerning && !o.form->kerningClasses) {
+        std::string forms;
+        for (const FontForm& form : FontForms())
+            if (form.kerningClasses)
+                forms += std::string(forms.empty() ? "" : " or ") + std::string(form.word);
+        return "--kerning goes with --as " + forms + ", not --as " + std::string(o.form->word) +
+               (o.form->keepsKerning ? ", which writes kerning pairs" : ", which has no kerning");
+    }
     if (!name.empty()) {
         const NameProblem problem = FindNameProblem(name, kCLanguage.name);
         if (problem != NameProblem::None)
@@ -166,11 +174,19 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
         return 1;
     FontOptions o = given;
     o.size = font.size; // a bitmap font's, where --size was left out
+    KerningLayout kerning = KerningLayout::Pairs;
+    std::string problem;
+    if (o.kerning && !ChooseLvglKerning(font, o.kerning->choice, kerning, problem)) {
+        const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
+        Report(err, PlaceMessage(fontNames,
+                                 problem + " (--kerning " + std::string(o.kerning->word) + ")"));
+        return 1;
+    }
     // Named after the first font and the size, wherever it goes.
     const std::string name = !givenName.empty()
                                  ? givenName
                                  : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
-    FontTextParts parts{name, FontLegend(fonts, o, font, name, output.path)};
+    FontTextParts parts{name, FontLegend(fonts, o, font, kerning, name, output.path), kerning};
     const std::string text = o.form->write(font, parts);
     return WriteOutput(
         output.Target(false),

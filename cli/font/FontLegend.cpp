@@ -22,16 +22,35 @@ std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
     if (!o.text.empty())
         line += " --text " + FileNameOf(o.text);
     line += " --as " + std::string(o.form->word) + " --name " + name;
+    if (o.kerning)
+        line += " --kerning " + std::string(o.kerning->word);
     if (!output.empty())
         line += " -o " + FileNameOf(output);
     return line;
 }
 
+// How --kerning wrote the kerning, and the bytes of either way.
+std::string KerningWritten(const BitmapFont& font, KerningLayout kerning) {
+    const LvglKernClasses c = LvglKernClassesOf(font);
+    const std::string pairs = std::to_string(LvglKernPairBytes(font)) + " bytes";
+    const std::string classes = std::to_string(c.leftCount) + " left and " +
+                                std::to_string(c.rightCount) + " right classes of glyphs, " +
+                                std::to_string(LvglKernClassBytes(font, c)) + " bytes";
+    if (kerning == KerningLayout::Classes)
+        return "Kerning written as classes: " + classes + " (class 0: no kerning), against " +
+               pairs + " as pairs.";
+    return "Kerning written as pairs: " + pairs + "; as classes, " + classes +
+           (std::max(c.leftCount, c.rightCount) > kLvglMaxKernClasses
+                ? std::string(", more classes than LVGL's ") + std::to_string(kLvglMaxKernClasses)
+                : std::string()) +
+           ".";
+}
+
 } // namespace
 
 std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const FontOptions& o,
-                                    const BitmapFont& font, const std::string& name,
-                                    const std::string& output) {
+                                    const BitmapFont& font, KerningLayout kerning,
+                                    const std::string& name, const std::string& output) {
     std::vector<std::string> lines;
     lines.push_back(name + ": a font of " + std::to_string(font.size) + " pixels an em, " +
                     std::to_string(font.bpp) + " bit" + (font.bpp == 1 ? "" : "s") +
@@ -87,6 +106,8 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
                         "'kern' pair adjustments).");
     else
         lines.push_back("No kerning: the form has no place for it.");
+    if (o.kerning && !font.kerning.empty())
+        lines.push_back(KerningWritten(font, kerning));
     lines.push_back("Made again by: " + CommentSafe(Remake(fonts, o, name, output)));
     return lines;
 }

@@ -14,4 +14,5 @@ struct FontOptions {
     std::string text;                       // --text FILE
     unsigned face = 0;                      // --face: a collection's face
     const FontForm* form = &FontForms()[0]; // --as
+    const KerningWord* kerning = nullptr;   // --kerning; null: not given, pairs
 };

@@ -1,6 +1,7 @@
 #include "fontforms/FontForms.h"
 
 #include "fontforms/GfxFont.h"
+#include "fontforms/LvglBinFont.h"
 #include "fontforms/LvglFont.h"
 #include "fontforms/PlainFont.h"
 #include "fontforms/VlwFont.h"
@@ -9,7 +10,9 @@ namespace {
 
 const FontForm kFontForms[] = {
     {"lvgl", &kCLanguage, 0, true, false, CheckLvglFont, WriteLvglFont, LvglLine,
-     "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
+     "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning", true},
+    {"lvgl-bin", nullptr, 0, true, false, CheckLvglBinFont, WriteLvglBinFont, LvglLine,
+     "LVGL's binary font file (lv_binfont_create; LVGL 8: lv_font_load)", true},
     {"gfx", &kCLanguage, 1, false, true, CheckGfxFont, WriteGfxFont, GfxLine,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
     {"vlw", nullptr, 8, false, false, CheckVlwFont, WriteVlwFont, VlwLine,
