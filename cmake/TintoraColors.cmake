@@ -155,8 +155,9 @@ function(tintora_image)
 endfunction()
 
 # tintora_font(OUTPUT font.c FONT DejaVuSans.ttf [icons.ttf ...] SIZE PX
-#              [AS lvgl|gfx|u8g2|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
-#              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N] [PROGMEM] [TARGET name])
+#              [AS lvgl|lvgl-bin|gfx|u8g2|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
+#              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N]
+#              [KERNING pairs|classes|auto] [PROGMEM] [TARGET name])
 #
 # A bitmap font of `tintora-cli font`: the characters of RANGE (each a --range), SYMBOLS and
 # every character TEXT uses, each drawn from the first FONT that has it, at SIZE pixels an em.
@@ -166,7 +167,7 @@ endfunction()
 # in flash on AVR (AS c or cpp).
 function(tintora_font)
     set(flags PROGMEM)
-    set(values AS SIZE BPP SYMBOLS FACE NAME)
+    set(values AS SIZE BPP SYMBOLS FACE NAME KERNING)
     cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;TARGET;TEXT;${values}" "FONT;RANGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_font: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")

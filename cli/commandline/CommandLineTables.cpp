@@ -7,6 +7,7 @@
 #include "font/FontCommand.h"
 #include "font/GlyphChoice.h"
 #include "fontfiles/FontLimits.h"
+#include "fontforms/LvglKerning.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageCommand.h"
 #include "inks/NearestInk.h"
@@ -184,6 +185,11 @@ bool SetFace(const std::string& value, CommandLine& line, std::string& error) {
         error = "--face takes a face's number in a collection, from 0, not " + Quoted(value);
     line.font.face = face;
     return error.empty();
+}
+
+bool SetKerning(const std::string& value, CommandLine& line, std::string&) {
+    line.font.kerning = &RowOf(kKerningWords, value);
+    return true;
 }
 
 bool SetRange(const std::string& value, CommandLine& line, std::string& error) {
@@ -600,6 +606,10 @@ const Option kOptions[] = {
      nullptr},
     {"face", 0, Value::Required, "N", nullptr, false, false, false, SetFace,
      "font, preview of a font: face N of a collection\n(.ttc, .otc; default 0)", nullptr},
+    {"kerning", 0, Value::Required, "HOW", WordsOf<kKerningWords>, false, false, false, SetKerning,
+     "font, --as lvgl or lvgl-bin: kerning as pairs\n(default), classes (glyphs of equal kerning "
+     "share\none) or auto (the fewer bytes)",
+     nullptr},
     {"color", 0, Value::Required, "WHEN", WordsOf<kColorWhenWords>, false, false, false, SetColor,
      "code, decode, panels: colour swatches before the\nlines: auto (default: on a terminal, "
      "unless\nNO_COLOR is set), always or never",
@@ -681,7 +691,7 @@ const Command kCommands[] = {
          return RunImage(l.operands, l.code, l.inks, l.image, l.output, stderr);
      }},
     {"font", "FONT", Operands::OneOrMore, true,
-     "output as name check size bpp range symbols text face progmem", true,
+     "output as name check size bpp range symbols text face kerning progmem", true,
      "write a bitmap font of the characters asked for, drawn from the TrueType or OpenType "
      "FONTs (each character from the first that has it) in a display library's form",
      [](const CommandLine& l) {
@@ -689,7 +699,7 @@ const Command kCommands[] = {
          const std::string output = OutputOptionsError(l.output, "font");
          return !form.empty()     ? form
                 : !output.empty() ? output
-                                  : FontOptionsError(l.font, l.image.name);
+                                  : FontOptionsError(l.operands, l.font, l.image.name);
      },
      [](const CommandLine& l) {
          return RunFont(l.operands, l.font, l.image.name, l.output, stderr);

@@ -3,6 +3,7 @@
 #include "arrays/PictureNames.h"
 #include "font/FontDrawing.h"
 #include "font/FontLegend.h"
+#include "fontfiles/FontKinds.h"
 #include "fontfiles/FontLimits.h"
 #include "names/IdentifierRules.h"
 #include "support/CommandOutput.h"
@@ -10,6 +11,7 @@
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -62,10 +64,44 @@ bool ChooseCharacters(const FontOptions& o, std::vector<ChosenCharacter>& chosen
     return true;
 }
 
+// The size the fonts are drawn at: that of the bitmap fonts among them, which size (--size, 0
+// when not given) and every other bitmap font must equal; else size. false with error
+// "FILE: what".
+bool DrawnSize(const std::vector<LoadedFont>& fonts, unsigned& size, std::string& error) {
+    std::string sizedBy; // the first bitmap font
+    for (const LoadedFont& f : fonts) {
+        const unsigned own = f.face.BitmapSize();
+        if (own == 0)
+            continue;
+        if (sizedBy.empty() && size == 0)
+            size = own;
+        const std::string what = "a bitmap font of " + std::to_string(own) + " pixels an em";
+        if (own != size && sizedBy.empty()) {
+            error = PlaceMessage(PrintablePath(f.path),
+                                 what +
+                                     ", drawn at no other size: leave --size out, or give "
+                                     "--size " +
+                                     std::to_string(own));
+            return false;
+        }
+        if (own != size) {
+            error = PlaceMessage(PrintablePath(f.path),
+                                 what + ", and " + PrintablePath(sizedBy) + " one of " +
+                                     std::to_string(size) +
+                                     ": bitmap fonts drawn together must be of one size");
+            return false;
+        }
+        if (sizedBy.empty())
+            sizedBy = f.path;
+    }
+    return true;
+}
+
 } // namespace
 
-std::string FontOptionsError(const FontOptions& o, const std::string& name) {
-    if (o.size == 0)
+std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOptions& o,
+                             const std::string& name) {
+    if (o.size == 0 && std::none_of(fonts.begin(), fonts.end(), IsBdfFile))
         return "font needs --size PX, the pixels an em (1 to " + std::to_string(kMaxFontPixels) +
                ")";
     if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
@@ -78,6 +114,14 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
                       "and u8g2 in flash already, LVGL's through plain pointers: its "
                       "LV_ATTRIBUTE_LARGE_CONST places it)"
                     : "");
+    if (o.kerning && !o.form->kerningClasses) {
+        std::string forms;
+        for (const FontForm& form : FontForms())
+            if (form.kerningClasses)
+                forms += std::string(forms.empty() ? "" : " or ") + std::string(form.word);
+        return "--kerning goes with --as " + forms + ", not --as " + std::string(o.form->word) +
+               (o.form->keepsKerning ? ", which writes kerning pairs" : ", which has no kerning");
+    }
     if (!name.empty()) {
         const NameProblem problem = FindNameProblem(name, kCLanguage.name);
         if (problem != NameProblem::None)
@@ -86,22 +130,28 @@ std::string FontOptionsError(const FontOptions& o, const std::string& name) {
     return {};
 }
 
-bool MakeFont(const std::vector<std::string>& paths, const FontOptions& o,
+bool MakeFont(const std::vector<std::string>& paths, const FontOptions& given,
               std::vector<LoadedFont>& fonts, BitmapFont& font, std::FILE* err) {
     for (const std::string& path : paths) {
         LoadedFont f{path, FontFace()};
         std::string error;
-        if (!ReadFontFile(path, o.face, f.face, error)) {
+        if (!ReadFontFile(path, given.face, f.face, error)) {
             Report(err, error);
             return false;
         }
         fonts.push_back(std::move(f));
     }
+    // A bitmap font is drawn at its own size, and the outline fonts with it.
+    FontOptions o = given;
+    std::string error;
+    if (!DrawnSize(fonts, o.size, error)) {
+        Report(err, error);
+        return false;
+    }
     std::vector<ChosenCharacter> chosen;
     if (!ChooseCharacters(o, chosen, err))
         return false;
     std::vector<char32_t> missing;
-    std::string error;
     if (!DrawFont(fonts, chosen, o.size, o.bpp, font, missing, error)) {
         Report(err, error);
         return false;
@@ -123,17 +173,28 @@ bool MakeFont(const std::vector<std::string>& paths, const FontOptions& o,
     return true;
 }
 
-int RunFont(const std::vector<std::string>& paths, const FontOptions& o,
+int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
             const std::string& givenName, const OutputOptions& output, std::FILE* err) {
     std::vector<LoadedFont> fonts;
     BitmapFont font;
-    if (!MakeFont(paths, o, fonts, font, err))
+    if (!MakeFont(paths, given, fonts, font, err))
         return 1;
+    FontOptions o = given;
+    o.size = font.size; // a bitmap font's, where --size was left out
+    KerningLayout kerning = KerningLayout::Pairs;
+    std::string problem;
+    if (o.kerning && !ChooseLvglKerning(font, o.kerning->choice, kerning, problem)) {
+        const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
+        Report(err, PlaceMessage(fontNames,
+                                 problem + " (--kerning " + std::string(o.kerning->word) + ")"));
+        return 1;
+    }
     // Named after the first font and the size, wherever it goes.
     const std::string name = !givenName.empty()
                                  ? givenName
                                  : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
-    FontTextParts parts{name, o.progmem, FontLegend(fonts, o, font, name, output.path)};
+    FontTextParts parts{name, o.progmem, FontLegend(fonts, o, font, kerning, name, output.path),
+                        kerning};
     const std::string text = o.form->write(font, parts);
     return WriteOutput(
         output.Target(false),

@@ -18,6 +18,8 @@ struct LoadedFont {
 // x (2^bpp - 1) / 255), and at 1 bit a pixel at least half covered. The line's ascender and
 // descender are the first font's hhea values scaled, rounded up and down (as FreeType's size
 // metrics); kerning, between glyphs of one font, from its kern table, rounded to sixteenths.
+// A bitmap font (FontFace::BitmapSize) is drawn only at its size, its units its pixels: its
+// glyphs and metrics as it has them, a pixel it sets fully covered (the top level).
 // Characters that no font has go to missing. false with error "FILE: glyph ...: what".
 bool DrawFont(const std::vector<LoadedFont>& fonts, const std::vector<ChosenCharacter>& chosen,
               unsigned size, unsigned bpp, BitmapFont& font, std::vector<char32_t>& missing,

@@ -3,6 +3,8 @@
 #include "names/CommentSafe.h"
 #include "support/InputFile.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
@@ -20,6 +22,8 @@ std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
     if (!o.text.empty())
         line += " --text " + FileNameOf(o.text);
     line += " --as " + std::string(o.form->word) + " --name " + name;
+    if (o.kerning)
+        line += " --kerning " + std::string(o.kerning->word);
     if (o.progmem)
         line += " --progmem";
     if (!output.empty())
@@ -27,11 +31,28 @@ std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
     return line;
 }
 
+// How --kerning wrote the kerning, and the bytes of either way.
+std::string KerningWritten(const BitmapFont& font, KerningLayout kerning) {
+    const LvglKernClasses c = LvglKernClassesOf(font);
+    const std::string pairs = std::to_string(LvglKernPairBytes(font)) + " bytes";
+    const std::string classes = std::to_string(c.leftCount) + " left and " +
+                                std::to_string(c.rightCount) + " right classes of glyphs, " +
+                                std::to_string(LvglKernClassBytes(font, c)) + " bytes";
+    if (kerning == KerningLayout::Classes)
+        return "Kerning written as classes: " + classes + " (class 0: no kerning), against " +
+               pairs + " as pairs.";
+    return "Kerning written as pairs: " + pairs + "; as classes, " + classes +
+           (std::max(c.leftCount, c.rightCount) > kLvglMaxKernClasses
+                ? std::string(", more classes than LVGL's ") + std::to_string(kLvglMaxKernClasses)
+                : std::string()) +
+           ".";
+}
+
 } // namespace
 
 std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const FontOptions& o,
-                                    const BitmapFont& font, const std::string& name,
-                                    const std::string& output) {
+                                    const BitmapFont& font, KerningLayout kerning,
+                                    const std::string& name, const std::string& output) {
     std::vector<std::string> lines;
     lines.push_back(name + ": a font of " + std::to_string(font.size) + " pixels an em, " +
                     std::to_string(font.bpp) + " bit" + (font.bpp == 1 ? "" : "s") +
@@ -41,17 +62,29 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
         std::size_t used = 0;
         for (const BitmapGlyph& g : font.glyphs)
             used += g.font == i;
+        const std::string kind =
+            f.BitmapSize() != 0
+                ? "a BDF bitmap font of " + std::to_string(f.BitmapSize()) + " pixels"
+                : f.Outlines() + std::string(" outlines");
         lines.push_back(CommentSafe(FileNameOf(fonts[i].path)) + ": " +
                         CommentSafe(f.Family().empty() ? "no family name" : f.Family()) + ", " +
                         CommentSafe(f.Version().empty() ? "no version" : f.Version()) + ", " +
-                        f.Outlines() + " outlines; " + std::to_string(used) + " glyph" +
-                        (used == 1 ? "" : "s") + " from it.");
+                        kind + "; " + std::to_string(used) + " glyph" + (used == 1 ? "" : "s") +
+                        " from it.");
     }
-    lines.push_back("Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
-                    "(as FreeType's set_pixel_sizes), coverage " +
-                    std::string(font.bpp == 1 ? "at least half: 1"
-                                              : "cut to levels, round(c x (2^bpp - 1) / 255)") +
-                    ".");
+    const auto bitmap = [](const LoadedFont& f) { return f.face.BitmapSize() != 0; };
+    if (!std::all_of(fonts.begin(), fonts.end(), bitmap))
+        lines.push_back("Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
+                        "(as FreeType's set_pixel_sizes), coverage " +
+                        std::string(font.bpp == 1 ? "at least half: 1"
+                                                  : "cut to levels, round(c x (2^bpp - 1) / 255)") +
+                        ".");
+    if (std::any_of(fonts.begin(), fonts.end(), bitmap))
+        lines.push_back("A bitmap font's glyphs as it has them, at its size: a pixel it sets is "
+                        "level " +
+                        std::to_string((1u << font.bpp) - 1) +
+                        ", DWIDTH the advance; FONT_ASCENT and FONT_DESCENT the line where it "
+                        "comes first.");
     std::size_t bytes = 0;
     for (const BitmapGlyph& g : font.glyphs)
         bytes += PackGlyph(g, font.bpp).size();
@@ -75,6 +108,8 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
                         "'kern' pair adjustments).");
     else
         lines.push_back("No kerning: the form has no place for it.");
+    if (o.kerning && !font.kerning.empty())
+        lines.push_back(KerningWritten(font, kerning));
     if (o.progmem)
         lines.push_back("The arrays in flash on AVR (PROGMEM): read them there with pgm_read_byte "
                         "and pgm_read_dword.");

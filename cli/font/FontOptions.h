@@ -15,4 +15,5 @@ struct FontOptions {
     unsigned face = 0;                      // --face: a collection's face
     bool progmem = false;                   // --progmem: the arrays in flash on AVR
     const FontForm* form = &FontForms()[0]; // --as
+    const KerningWord* kerning = nullptr;   // --kerning; null: not given, pairs
 };

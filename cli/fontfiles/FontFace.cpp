@@ -1,5 +1,6 @@
 #include "fontfiles/FontFace.h"
 
+#include "fontfiles/BdfFont.h"
 #include "fontfiles/FontLimits.h"
 #include "fontfiles/GposKerning.h"
 #include "fontfiles/SfntTables.h"
@@ -68,16 +69,19 @@ FontFace& FontFace::operator=(FontFace&&) noexcept = default;
 
 bool FontFace::Open(std::string bytes, unsigned face, std::string& error) {
     m_face.reset();
-    auto f = std::make_unique<Face>();
-    f->bytes = std::move(bytes);
-    if (f->bytes.empty()) {
+    m_bitmap.reset();
+    if (bytes.empty()) {
         error = "empty file, not a font";
         return false;
     }
-    if (f->bytes.size() > kMaxFontFileBytes) {
+    if (bytes.size() > kMaxFontFileBytes) {
         error = "larger than a font file may be";
         return false;
     }
+    if (LooksLikeBdf(bytes))
+        return OpenBitmap(bytes, face, error);
+    auto f = std::make_unique<Face>();
+    f->bytes = std::move(bytes);
     if (!FindSfntTables(f->bytes, face, f->tables, error))
         return false;
     auto* data = reinterpret_cast<unsigned char*>(f->bytes.data());
@@ -105,7 +109,21 @@ bool FontFace::Open(std::string bytes, unsigned face, std::string& error) {
     return true;
 }
 
+bool FontFace::OpenBitmap(const std::string& bytes, unsigned face, std::string& error) {
+    if (face != 0) {
+        error = "--face " + std::to_string(face) + ": it holds 1 face (0)";
+        return false;
+    }
+    auto font = std::make_unique<BdfFont>();
+    if (!ReadBdf(bytes, *font, error))
+        return false;
+    m_bitmap = std::move(font);
+    return true;
+}
+
 unsigned FontFace::GlyphOf(char32_t character) const {
+    if (m_bitmap)
+        return m_bitmap->GlyphOf(character);
     if (character > 0x10FFFF)
         return 0;
     const int glyph = stbtt_FindGlyphIndex(&m_face->info, static_cast<int>(character));
@@ -115,20 +133,32 @@ unsigned FontFace::GlyphOf(char32_t character) const {
 }
 
 unsigned FontFace::UnitsPerEm() const {
+    if (m_bitmap)
+        return m_bitmap->pixelSize;
     return m_face->tables.unitsPerEm;
 }
 
 void FontFace::VerticalMetrics(int& ascender, int& descender, int& lineGap) const {
+    if (m_bitmap) {
+        ascender = m_bitmap->ascent;
+        descender = -m_bitmap->descent;
+        lineGap = 0;
+        return;
+    }
     stbtt_GetFontVMetrics(&m_face->info, &ascender, &descender, &lineGap);
 }
 
 int FontFace::Advance(unsigned glyph) const {
+    if (m_bitmap)
+        return glyph == 0 ? 0 : m_bitmap->glyphs[glyph - 1].advance;
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&m_face->info, static_cast<int>(glyph), &advance, &bearing);
     return advance;
 }
 
 int FontFace::Kerning(unsigned left, unsigned right) const {
+    if (m_bitmap)
+        return 0; // BDF has no kerning
     if (!m_face->info.kern)
         return m_face->gpos.Kerning(left, right);
     return stbtt_GetGlyphKernAdvance(&m_face->info, static_cast<int>(left),
@@ -136,10 +166,14 @@ int FontFace::Kerning(unsigned left, unsigned right) const {
 }
 
 bool FontFace::HasKerning() const {
+    if (m_bitmap)
+        return false;
     return m_face->info.kern != 0 || !m_face->gpos.Empty();
 }
 
 bool FontFace::KernsFrom(unsigned left) const {
+    if (m_bitmap)
+        return false;
     return m_face->info.kern != 0 || m_face->gpos.KernsFrom(left);
 }
 
@@ -202,6 +236,8 @@ void ScaledShape(const FontFace::Face& f, unsigned glyph, std::int64_t scale,
 bool FontFace::Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error,
                       int shift64) const {
     image = GlyphImage();
+    if (m_bitmap)
+        return RenderBitmap(glyph, pixelsPerEm, image, error);
     if (!CheckGlyfGlyph(m_face->bytes, m_face->tables, glyph, error))
         return false;
     std::vector<ScaledVertex> shape;
@@ -267,15 +303,46 @@ bool FontFace::Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, s
     return true;
 }
 
+bool FontFace::RenderBitmap(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image,
+                            std::string& error) const {
+    if (pixelsPerEm != m_bitmap->pixelSize) {
+        error = "a bitmap font of " + std::to_string(m_bitmap->pixelSize) +
+                " pixels, drawn at no other size";
+        return false;
+    }
+    if (glyph == 0)
+        return true;
+    const BdfGlyph& g = m_bitmap->glyphs[glyph - 1];
+    image.width = g.width;
+    image.height = g.height;
+    image.left = g.left;
+    image.top = g.bottom + static_cast<int>(g.height);
+    image.coverage.resize(std::size_t{g.width} * g.height);
+    for (unsigned y = 0; y < g.height; ++y)
+        for (unsigned x = 0; x < g.width; ++x)
+            image.coverage[std::size_t{y} * g.width + x] = g.Pixel(x, y) ? 255 : 0;
+    return true;
+}
+
+unsigned FontFace::BitmapSize() const {
+    return m_bitmap ? m_bitmap->pixelSize : 0;
+}
+
 const char* FontFace::Outlines() const {
+    if (m_bitmap)
+        return "";
     return m_face->tables.glyf.Present() ? "TrueType" : "CFF";
 }
 
 const std::string& FontFace::Family() const {
+    if (m_bitmap)
+        return m_bitmap->family.empty() ? m_bitmap->name : m_bitmap->family;
     return m_face->family;
 }
 
 const std::string& FontFace::Version() const {
+    if (m_bitmap)
+        return m_bitmap->version;
     return m_face->version;
 }
 

@@ -14,9 +14,13 @@ struct GlyphImage {
         coverage; // width x height, 0 (none) to 255 (inside), rows from the top
 };
 
+struct BdfFont;
+
 // One face of a TrueType or OpenType file (TrueType or CFF outlines), read with stb_truetype
 // after SfntTables has checked what it reads. Glyphs are drawn unhinted: the outline scaled,
 // its area coverage a pixel, as FreeType's unhinted rendering draws them.
+// Or, when the file begins as one does, a BDF bitmap font (BdfFont): its units are its pixels
+// (units per em: its pixel size), it is drawn at that size only, a set pixel fully covered.
 class FontFace {
 public:
     FontFace();
@@ -25,7 +29,7 @@ public:
     FontFace& operator=(FontFace&&) noexcept;
 
     // Opens face (0 for a single font) of bytes, which the face keeps; false with error, a
-    // phrase that says what is wrong.
+    // phrase that says what is wrong ("line N: what" in a BDF font).
     bool Open(std::string bytes, unsigned face, std::string& error);
 
     // The glyph of a character, 0 when the font has none.
@@ -41,19 +45,27 @@ public:
     // Whether the glyph on the left of a pair can be kerned at all.
     bool KernsFrom(unsigned left) const;
     // Draws a glyph at pixelsPerEm (FreeType's set_pixel_sizes), moved right by shift64 64ths of
-    // a pixel (a pen between pixels); false with error for an outline that is broken or whose
-    // box exceeds kMaxGlyphSide.
+    // a pixel (a pen between pixels; a bitmap font's pixels are not moved); false with error for
+    // an outline that is broken or whose box exceeds kMaxGlyphSide, or a bitmap font at another
+    // size than its own.
     bool Render(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image, std::string& error,
                 int shift64 = 0) const;
 
-    const char* Outlines() const; // "TrueType" or "CFF"
+    const char* Outlines() const; // "TrueType" or "CFF"; "" for a bitmap font
+    // A bitmap font's pixel size, the only size it is drawn at; 0 for outlines.
+    unsigned BitmapSize() const;
     const std::string& Family() const;
     const std::string& Version() const;
 
     struct Face;
 
 private:
-    std::unique_ptr<Face> m_face;
+    bool OpenBitmap(const std::string& bytes, unsigned face, std::string& error);
+    bool RenderBitmap(unsigned glyph, unsigned pixelsPerEm, GlyphImage& image,
+                      std::string& error) const;
+
+    std::unique_ptr<Face> m_face;      // outlines
+    std::unique_ptr<BdfFont> m_bitmap; // or a bitmap font
 };
 
 // FreeType's fixed-point product of a 16.16 value and an integer, rounded half away from zero.

@@ -14,3 +14,7 @@ inline constexpr unsigned kMaxGlyphPoints = 1u << 16;
 inline constexpr unsigned kMaxFontPixels = 512;
 // A rendered glyph's box side, whatever a hostile font's outline says.
 inline constexpr unsigned kMaxGlyphSide = 4 * kMaxFontPixels;
+// A BDF font's text: its lines (a 2048-pixel row is 512 hex digits; X's own reader takes
+// lines of 1024) and its glyphs (GNU Unifont's Basic Multilingual Plane has 57,000).
+inline constexpr unsigned kMaxBdfLineBytes = 4096;
+inline constexpr unsigned kMaxBdfGlyphs = 1u << 17;

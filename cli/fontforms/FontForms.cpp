@@ -1,6 +1,7 @@
 #include "fontforms/FontForms.h"
 
 #include "fontforms/GfxFont.h"
+#include "fontforms/LvglBinFont.h"
 #include "fontforms/LvglFont.h"
 #include "fontforms/PlainFont.h"
 #include "fontforms/U8g2Font.h"
@@ -10,7 +11,9 @@ namespace {
 
 const FontForm kFontForms[] = {
     {"lvgl", &kCLanguage, 0, true, false, false, CheckLvglFont, WriteLvglFont, LvglLine,
-     "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning"},
+     "LVGL 9's lv_font_t in C: bitmaps, glyphs, character maps, kerning", true},
+    {"lvgl-bin", nullptr, 0, true, false, false, CheckLvglBinFont, WriteLvglBinFont, LvglLine,
+     "LVGL's binary font file (lv_binfont_create; LVGL 8: lv_font_load)", true},
     {"gfx", &kCLanguage, 1, false, true, false, CheckGfxFont, WriteGfxFont, GfxLine,
      "Adafruit GFX's GFXfont: 1 bit, every code from first to last"},
     {"u8g2", &kCLanguage, 1, false, false, false, CheckU8g2Font, WriteU8g2Font, U8g2Line,

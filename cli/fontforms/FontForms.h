@@ -2,6 +2,7 @@
 
 #include "fontforms/BitmapFont.h"
 #include "fontforms/DisplayLine.h"
+#include "fontforms/LvglKerning.h"
 #include "names/Languages.h"
 #include "support/Table.h"
 
@@ -11,9 +12,10 @@
 
 // What a form's text is made of beside the font.
 struct FontTextParts {
-    std::string name;                // the font's C name
-    bool progmem;                    // --progmem: the arrays in flash on AVR
-    std::vector<std::string> legend; // lines of the opening comment, safe in a comment
+    std::string name;                             // the font's C name
+    bool progmem;                                 // --progmem: the arrays in flash on AVR
+    std::vector<std::string> legend;              // lines of the opening comment, safe in a comment
+    KerningLayout kerning = KerningLayout::Pairs; // how a form with kerning classes writes it
 };
 
 // A form `font` writes (--as), one row each. Code branches on a row's fields, never on its word.
@@ -32,7 +34,8 @@ struct FontForm {
     // bits, advances and kerning as the library reads and rounds them, and what it draws for a
     // character the font lacks. The preview of a font draws it.
     DisplayLine (*line)(const BitmapFont& font, std::u32string_view text);
-    std::string_view help; // for --help
+    std::string_view help;       // for --help
+    bool kerningClasses = false; // writes its kerning as pairs or classes (--kerning)
 };
 
 // The forms in the order --help lists them; the first is the default.

@@ -1,59 +1,13 @@
 #include "fontforms/LvglFont.h"
 
+#include "fontforms/LvglCharacterMaps.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr std::uint64_t kBitmapLimit = 1u << 20;
-constexpr unsigned kMaxCmaps = 511;
-constexpr unsigned kTinyRun = 4; // consecutive codes from this many on get a map of their own
-
-struct Cmap {
-    std::size_t first = 0, count = 0; // glyphs (their places in the font)
-    bool sparse = false;
-};
-
-std::size_t RunFrom(const BitmapFont& font, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < font.glyphs.size() && font.glyphs[i + n].code == font.glyphs[i].code + n)
-        ++n;
-    return n;
-}
-
-std::vector<Cmap> CmapsOf(const BitmapFont& font) {
-    std::vector<Cmap> maps;
-    const std::size_t n = font.glyphs.size();
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t run = std::min<std::size_t>(RunFrom(font, i), 0xFFFF);
-        if (run >= kTinyRun) {
-            maps.push_back({i, run, false});
-            i += run;
-            continue;
-        }
-        Cmap sparse{i, 0, true};
-        while (i < n && font.glyphs[i].code - font.glyphs[sparse.first].code <= 0xFFFE &&
-               (sparse.count == 0 || RunFrom(font, i) < kTinyRun)) {
-            ++sparse.count;
-            ++i;
-        }
-        maps.push_back(sparse);
-    }
-    return maps;
-}
-
-unsigned KernScale(const BitmapFont& font) {
-    int most = 0;
-    for (const KerningPair& p : font.kerning)
-        most = std::max(most, std::abs(p.value16));
-    return most <= 127 ? 16 : static_cast<unsigned>((most * 16 + 126) / 127);
-}
-
-int KernValue(int value16, unsigned scale) {
-    const long scaled = static_cast<long>(value16) * 16;
-    const long half = static_cast<long>(scale) / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / scale : -((-scaled + half) / scale));
-}
 
 std::string Over(const BitmapGlyph& g, const std::string& field, long value,
                  const std::string& limit) {
@@ -63,6 +17,64 @@ std::string Over(const BitmapGlyph& g, const std::string& field, long value,
 
 std::string Line(const std::string& text) {
     return text + "\n";
+}
+
+// Numbers as "1, 2," twelve to a line, each line indented four spaces.
+std::string NumberLines(const std::vector<int>& numbers, std::size_t perLine) {
+    std::string text;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        text += (k % perLine == 0 ? "    " : " ") + std::to_string(numbers[k]) + "," +
+                (k % perLine == perLine - 1 || k + 1 == numbers.size() ? "\n" : "");
+    return text;
+}
+
+std::string KernPairsText(const BitmapFont& font, const std::string& n) {
+    const unsigned scale = LvglKernScale(font);
+    const bool wideIds = LvglWideGlyphIds(font);
+    std::string out = Line("static const " + std::string(wideIds ? "uint16_t " : "uint8_t ") + n +
+                           "_kern_pair_ids[] = {");
+    std::string ids;
+    for (std::size_t k = 0; k < font.kerning.size(); ++k)
+        ids += (k % 6 == 0 ? "    " : " ") + std::to_string(font.kerning[k].left + 1) + ", " +
+               std::to_string(font.kerning[k].right + 1) + "," +
+               (k % 6 == 5 || k + 1 == font.kerning.size() ? "\n" : "");
+    out += ids + Line("};\n");
+    out += Line("static const int8_t " + n + "_kern_pair_values[] = {");
+    std::vector<int> values;
+    for (const KerningPair& p : font.kerning)
+        values.push_back(LvglKernValue(p.value16, scale));
+    out += NumberLines(values, 12) + Line("};\n");
+    out += Line("static const lv_font_fmt_txt_kern_pair_t " + n + "_kern_pairs = {");
+    out += Line("    .glyph_ids = " + n + "_kern_pair_ids,");
+    out += Line("    .values = " + n + "_kern_pair_values,");
+    out += Line("    .pair_cnt = " + std::to_string(font.kerning.size()) + ",");
+    out += Line("    .glyph_ids_size = " + std::string(wideIds ? "1" : "0") + ",");
+    out += Line("};\n");
+    return out;
+}
+
+std::string KernClassesText(const BitmapFont& font, const std::string& n) {
+    const LvglKernClasses c = LvglKernClassesOf(font);
+    const auto mapping = [](const std::vector<unsigned>& classes) {
+        return NumberLines(std::vector<int>(classes.begin(), classes.end()), 16);
+    };
+    std::string out = Line("/* each glyph id's left class, glyph 0 first; 0: no kerning */");
+    out += Line("static const uint8_t " + n + "_kern_left_classes[] = {");
+    out += mapping(c.left) + Line("};\n");
+    out += Line("/* each glyph id's right class */");
+    out += Line("static const uint8_t " + n + "_kern_right_classes[] = {");
+    out += mapping(c.right) + Line("};\n");
+    out += Line("/* a row a left class, a column a right class, from class 1 */");
+    out += Line("static const int8_t " + n + "_kern_class_values[] = {");
+    out += (c.values.empty() ? Line("    0,") : NumberLines(c.values, c.rightCount)) + Line("};\n");
+    out += Line("static const lv_font_fmt_txt_kern_classes_t " + n + "_kern_classes = {");
+    out += Line("    .class_pair_values = " + n + "_kern_class_values,");
+    out += Line("    .left_class_mapping = " + n + "_kern_left_classes,");
+    out += Line("    .right_class_mapping = " + n + "_kern_right_classes,");
+    out += Line("    .left_class_cnt = " + std::to_string(c.leftCount) + ",");
+    out += Line("    .right_class_cnt = " + std::to_string(c.rightCount) + ",");
+    out += Line("};\n");
+    return out;
 }
 
 } // namespace
@@ -86,10 +98,10 @@ std::string CheckLvglFont(const BitmapFont& font) {
         if (bottom < -128 || bottom > 127)
             return Over(g, "ofs_y", bottom, "signed 8 bits");
     }
-    if (CmapsOf(font).size() > kMaxCmaps)
-        return "the characters need " + std::to_string(CmapsOf(font).size()) +
+    if (LvglCmapsOf(font).size() > kLvglMaxCmaps)
+        return "the characters need " + std::to_string(LvglCmapsOf(font).size()) +
                " character maps, over LVGL's 511";
-    if (KernScale(font) > 0xFFFF)
+    if (LvglKernScale(font) > 0xFFFF)
         return "a kerning value over what LVGL's kern_scale reaches";
     if (font.LineHeight() > 0x7FFF)
         return "a line height over LVGL's";
@@ -131,7 +143,7 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
     }
     out += Line("};\n");
 
-    const std::vector<Cmap> maps = CmapsOf(font);
+    const std::vector<LvglCmap> maps = LvglCmapsOf(font);
     for (std::size_t m = 0; m < maps.size(); ++m) {
         if (!maps[m].sparse)
             continue;
@@ -160,31 +172,12 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
     }
     out += Line("};\n");
 
-    const unsigned scale = KernScale(font);
-    const bool wideIds = font.glyphs.size() + 1 > 256;
-    if (!font.kerning.empty()) {
-        out += Line("static const " + std::string(wideIds ? "uint16_t " : "uint8_t ") + n +
-                    "_kern_pair_ids[] = {");
-        std::string ids;
-        for (std::size_t k = 0; k < font.kerning.size(); ++k)
-            ids += (k % 6 == 0 ? "    " : " ") + std::to_string(font.kerning[k].left + 1) + ", " +
-                   std::to_string(font.kerning[k].right + 1) + "," +
-                   (k % 6 == 5 || k + 1 == font.kerning.size() ? "\n" : "");
-        out += ids + Line("};\n");
-        out += Line("static const int8_t " + n + "_kern_pair_values[] = {");
-        std::string values;
-        for (std::size_t k = 0; k < font.kerning.size(); ++k)
-            values += (k % 12 == 0 ? "    " : " ") +
-                      std::to_string(KernValue(font.kerning[k].value16, scale)) + "," +
-                      (k % 12 == 11 || k + 1 == font.kerning.size() ? "\n" : "");
-        out += values + Line("};\n");
-        out += Line("static const lv_font_fmt_txt_kern_pair_t " + n + "_kern_pairs = {");
-        out += Line("    .glyph_ids = " + n + "_kern_pair_ids,");
-        out += Line("    .values = " + n + "_kern_pair_values,");
-        out += Line("    .pair_cnt = " + std::to_string(font.kerning.size()) + ",");
-        out += Line("    .glyph_ids_size = " + std::string(wideIds ? "1" : "0") + ",");
-        out += Line("};\n");
-    }
+    const unsigned scale = LvglKernScale(font);
+    const bool classes = parts.kerning == KerningLayout::Classes && !font.kerning.empty();
+    if (classes)
+        out += KernClassesText(font, n);
+    else if (!font.kerning.empty())
+        out += KernPairsText(font, n);
 
     // LVGL 8 reads through a cache of the last character without asking whether there is one.
     out += Line("#if LVGL_VERSION_MAJOR == 8");
@@ -195,11 +188,13 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
     out += Line("    .glyph_dsc = " + n + "_glyphs,");
     out += Line("    .cmaps = " + n + "_cmaps,");
     out += Line("    .kern_dsc = " +
-                (font.kerning.empty() ? std::string("NULL") : "&" + n + "_kern_pairs") + ",");
+                (font.kerning.empty() ? std::string("NULL")
+                                      : "&" + n + (classes ? "_kern_classes" : "_kern_pairs")) +
+                ",");
     out += Line("    .kern_scale = " + std::to_string(font.kerning.empty() ? 0 : scale) + ",");
     out += Line("    .cmap_num = " + std::to_string(maps.size()) + ",");
     out += Line("    .bpp = " + std::to_string(font.bpp) + ",");
-    out += Line("    .kern_classes = 0,");
+    out += Line("    .kern_classes = " + std::string(classes ? "1" : "0") + ",");
     out += Line("    .bitmap_format = 0,");
     out += Line("#if LVGL_VERSION_MAJOR == 8");
     out += Line("    .cache = &" + n + "_cache,");
@@ -223,7 +218,7 @@ std::string WriteLvglFont(const BitmapFont& font, const FontTextParts& parts) {
 
 DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
     DisplayLine line;
-    const unsigned scale = KernScale(font);
+    const unsigned scale = LvglKernScale(font);
     const int lineHeight = static_cast<int>(font.LineHeight());
     int pen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -238,7 +233,7 @@ DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
         }
         const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
         const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
-        const int stored = KernValue(PairKerning(font, g, next), scale);
+        const int stored = LvglKernValue(PairKerning(font, g, next), scale);
         const long advance16 = long{glyph.advance16} + FloorShift(long{stored} * scale, 4);
         line.marks.push_back(GlyphMark(glyph, font.bpp, pen));
         pen += FloorShift(advance16 + 8, 4);

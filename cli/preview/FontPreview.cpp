@@ -180,7 +180,7 @@ std::string FontPreviewOptionsError(const FontOptions& o) {
         return "--text " + Quoted(o.text) + ": not UTF-8 text";
     FontOptions rest = o;
     rest.text.clear();
-    return FontOptionsError(rest, "");
+    return FontOptionsError({}, rest, "");
 }
 
 int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& o, unsigned scale,

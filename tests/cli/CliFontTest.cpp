@@ -95,6 +95,59 @@ TEST_F(CliFont, AnLvglFontOfTheCharactersAsked) {
               0);
 }
 
+// The tables of LVGL's binary font file by their tags, each its bytes after length and tag.
+std::vector<std::pair<std::string, std::string>> LvglTables(const std::string& file) {
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (std::size_t at = 0; at + 8 <= file.size();) {
+        std::size_t length = 0;
+        for (int i = 3; i >= 0; --i)
+            length = length << 8 | static_cast<unsigned char>(file[at + i]);
+        if (length < 8 || at + length > file.size())
+            break;
+        tables.push_back({file.substr(at + 4, 4), file.substr(at + 8, length - 8)});
+        at += length;
+    }
+    return tables;
+}
+
+TEST_F(CliFont, LvglBinIsTheFileAloneWithItsKerningAsPairsOrClasses) {
+    const Args args{"font",    kTestFont,        "--size", "20",
+                    "--range", "0x20,0x41-0x43", "--as",   "lvgl-bin"};
+    // A then B: -32 sixteenths, B then A: +16; glyph ids: space 1, A 2, B 3, C 4.
+    const struct {
+        const char* kerning;
+        std::string kern; // the kern table after its length and tag
+    } cases[] = {
+        {nullptr, std::string("\0\0\0\0\2\0\0\0\2\3\3\2\xE0\x10", 14)},
+        {"pairs", std::string("\0\0\0\0\2\0\0\0\2\3\3\2\xE0\x10", 14)},
+        // 5 glyph ids, 2 left and 2 right classes: A left 1, B left 2; A right 1, B right 2.
+        {"classes", std::string("\3\0\0\0\5\0\2\2\0\0\1\2\0\0\0\1\2\0\0\xE0\x10\0", 22)},
+    };
+    for (const auto& c : cases) {
+        Args with = args;
+        if (c.kerning)
+            with.insert(with.end(), {"--kerning", c.kerning});
+        const CliResult r = RunCli(with);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto tables = LvglTables(r.out);
+        ASSERT_EQ(tables.size(), 5u) << c.kerning;
+        EXPECT_EQ(tables[0].first, "head");
+        EXPECT_EQ(tables[0].second.size(), 40u);
+        EXPECT_EQ(tables[0].second.substr(4, 2), std::string("\4\0", 2)); // 4 tables after it
+        EXPECT_EQ(tables[1].first, "cmap");
+        EXPECT_EQ(tables[2].first, "loca");
+        EXPECT_EQ(tables[3].first, "glyf");
+        EXPECT_EQ(tables[4].first, "kern");
+        EXPECT_EQ(tables[4].second, c.kern) << (c.kerning ? c.kerning : "default");
+    }
+    Args toFile = args;
+    toFile.insert(toFile.end(), {"-o", output});
+    ASSERT_EQ(RunCli(toFile).status, 0);
+    EXPECT_EQ(ReadBytes(output), RunCli(args).out);
+    toFile.push_back("--check");
+    EXPECT_EQ(RunCli(toFile).status, 0);
+}
+
 TEST_F(CliFont, GfxHasAGlyphForEveryCodeAndSaysHowManyAreEmpty) {
     const CliResult r = RunCli({"font", kTestFont, "--size", "12", "--range", "0x20,0x41-0x43",
                                 "--as", "gfx", "--name", "Test12"});
@@ -207,7 +260,8 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
          "tintora-cli: --as gfx takes 1 bit a pixel: --bpp 4 does not go with it"},
         {{kTestFont, "--size", "16", "--as", "bin"},
          2,
-         "tintora-cli: --as bin is no form of font's (lvgl, gfx, u8g2, vlw, c, cpp or rust)"},
+         "tintora-cli: --as bin is no form of font's (lvgl, lvgl-bin, gfx, u8g2, vlw, c, cpp or "
+         "rust)"},
         {{kTestFont, "--size", "16", "--as", "u8g2", "--bpp", "2"},
          2,
          "tintora-cli: --as u8g2 takes 1 bit a pixel: --bpp 2 does not go with it"},
@@ -233,9 +287,23 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
         {{kTestFont, "--size", "16", "--as", "rust", "--progmem"},
          2,
          "tintora-cli: --progmem goes with font's --as c or cpp only" + kNl},
+        {{kTestFont, "--size", "16", "--as", "gfx", "--kerning", "classes"},
+         2,
+         "tintora-cli: --kerning goes with --as lvgl or lvgl-bin, not --as gfx, which has no "
+         "kerning"},
+        {{kTestFont, "--size", "16", "--as", "c", "--kerning", "pairs"},
+         2,
+         "tintora-cli: --kerning goes with --as lvgl or lvgl-bin, not --as c, which writes "
+         "kerning pairs"},
+        {{kTestFont, "--size", "16", "--kerning", "sideways"},
+         2,
+         "tintora-cli: --kerning takes pairs, classes or auto, not 'sideways'"},
         {{kTestFont, "--size", "300", "--range", "0x41-0x42"},
          1,
          kTestFont + ": U+0042 'B': LVGL's box_h would be 300, over its 8 bits (--as lvgl)"},
+        {{kTestFont, "--size", "300", "--range", "0x41-0x42", "--as", "lvgl-bin"},
+         1,
+         kTestFont + ": U+0042 'B': LVGL's box_h would be 300, over its 8 bits (--as lvgl-bin)"},
         {{kTestFont, "--size", "250", "--range", "0x41-0x42", "--as", "gfx"},
          1,
          kTestFont + ": U+0042 'B': GFX's yOffset would be -225, over its signed 8 bits (--as "
