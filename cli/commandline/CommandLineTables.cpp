@@ -588,7 +588,9 @@ const Option kOptions[] = {
     {"saturation", 0, Value::Required, "S", nullptr, false, false, false, SetSaturation,
      "image, preview: tone, saturation S percent, as\nImageMagick's -modulate 100,S", nullptr},
     {"size", 0, Value::Required, "PX", nullptr, false, false, false, SetFontSize,
-     "font, preview of a font: pixels an em, 1-512 (as\nFreeType's set_pixel_sizes)", nullptr},
+     "font, preview of a font: pixels an em, 1-512 (as\nFreeType's set_pixel_sizes); a BDF font's "
+     "own size",
+     nullptr},
     {"bpp", 0, Value::Required, "BPP", BppWords, true, false, false, SetBpp,
      "font, preview of a font: bits a pixel of\nanti-aliasing (default 4; 1: pixels at least "
      "half\ncovered)",
@@ -661,8 +663,8 @@ const Command kCommands[] = {
      true,
      "write an SVG sheet of the palette: each colour beside the colour the display shows for its "
      "code, with name and code; of a picture given as PALETTE, a PNG of the picture beside what "
-     "the display shows; of TrueType or OpenType fonts, a PNG of --text drawn by the fonts above "
-     "what the display draws from the font --as writes",
+     "the display shows; of TrueType, OpenType or BDF fonts, a PNG of --text drawn by the fonts "
+     "above what the display draws from the font --as writes",
      [](const CommandLine& l) {
          const std::string inputs =
              PreviewInputsError(l.operands, l.code, l.inks, l.image, l.font, l.as);
@@ -692,7 +694,7 @@ const Command kCommands[] = {
      }},
     {"font", "FONT", Operands::OneOrMore, true,
      "output as name check size bpp range symbols text face kerning progmem", true,
-     "write a bitmap font of the characters asked for, drawn from the TrueType or OpenType "
+     "write a bitmap font of the characters asked for, drawn from the TrueType, OpenType or BDF "
      "FONTs (each character from the first that has it) in a display library's form",
      [](const CommandLine& l) {
          const std::string form = FormError(l, FontForms, "font");

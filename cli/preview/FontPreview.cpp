@@ -1,6 +1,7 @@
 #include "preview/FontPreview.h"
 
 #include "font/FontCommand.h"
+#include "fontfiles/FontKinds.h"
 #include "fontfiles/FontLimits.h"
 #include "reading/PngFile.h"
 #include "support/CommandOutput.h"
@@ -169,8 +170,8 @@ std::string CodeList(const std::vector<char32_t>& codes) {
 
 } // namespace
 
-std::string FontPreviewOptionsError(const FontOptions& o) {
-    if (o.size == 0)
+std::string FontPreviewOptionsError(const std::vector<std::string>& fonts, const FontOptions& o) {
+    if (o.size == 0 && std::none_of(fonts.begin(), fonts.end(), IsBdfFile))
         return "preview of a font needs --size PX, the pixels an em (1 to " +
                std::to_string(kMaxFontPixels) + ")";
     if (o.text.empty())
@@ -180,22 +181,24 @@ std::string FontPreviewOptionsError(const FontOptions& o) {
         return "--text " + Quoted(o.text) + ": not UTF-8 text";
     FontOptions rest = o;
     rest.text.clear();
-    return FontOptionsError({}, rest, "");
+    return FontOptionsError(fonts, rest, "");
 }
 
-int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& o, unsigned scale,
+int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& given, unsigned scale,
                    const OutputOptions& output, std::FILE* err) {
     std::u32string text;
-    DecodeText(o.text, text);
+    DecodeText(given.text, text);
     // The characters asked for, or else the text's own; --text is no file here.
-    FontOptions asked = o;
+    FontOptions asked = given;
     asked.text.clear();
     if (asked.ranges.empty() && asked.symbols.empty())
-        asked.symbols.push_back(o.text);
+        asked.symbols.push_back(given.text);
     std::vector<LoadedFont> fonts;
     BitmapFont font;
     if (!MakeFont(paths, asked, fonts, font, err))
         return 1;
+    FontOptions o = given;
+    o.size = font.size; // a bitmap font's, where --size was left out
     const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
     std::vector<char32_t> lacking;
     for (char32_t c : text)

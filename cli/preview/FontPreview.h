@@ -12,8 +12,9 @@
 inline constexpr unsigned kFontPreviewEm = 48;
 
 // What preview of fonts cannot take, as a usage error; empty when it can. --text is the text
-// to draw, not a file.
-std::string FontPreviewOptionsError(const FontOptions& options);
+// to draw, not a file; --size may be left out where a bitmap font gives it.
+std::string FontPreviewOptionsError(const std::vector<std::string>& fonts,
+                                    const FontOptions& options);
 
 // preview of fonts: a PNG of --text drawn twice, one above the other, each on white with a
 // margin: first the fonts at full quality (8-bit coverage, advances and kerning unrounded, the

@@ -51,7 +51,7 @@ std::string PreviewInputsError(const std::vector<std::string>& inputs, const Cod
     }
     if (PictureOptionsGiven(code, inks, image))
         return "a font takes the font's options and --scale, not a picture's or a palette's";
-    return FontPreviewOptionsError(font);
+    return FontPreviewOptionsError(inputs, font);
 }
 
 int RunPreview(const std::vector<std::string>& inputs, const CodeOptions& code,

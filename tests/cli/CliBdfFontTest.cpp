@@ -120,6 +120,11 @@ TEST_F(CliBdfFont, IsPreviewedAtItsSize) {
         RunCli({"preview", kBitmap, kOutline, "--size", "12", "--text", "AWB", "-o", shown});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadBytes(shown).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // The bitmap font gives the size, as font takes it: the same picture without --size.
+    const std::string sized = ReadBytes(shown);
+    const CliResult unsized = RunCli({"preview", kBitmap, kOutline, "--text", "AWB", "-o", shown});
+    ASSERT_EQ(unsized.status, 0) << unsized.err;
+    EXPECT_EQ(ReadBytes(shown), sized);
     const CliResult other =
         RunCli({"preview", kBitmap, "--size", "13", "--text", "AW", "-o", shown});
     EXPECT_EQ(other.status, 1);
