@@ -21,3 +21,9 @@ std::string CharacterName(char32_t code) {
         name += std::string(" '") + static_cast<char>(code) + "'";
     return name;
 }
+
+std::string GlyphFieldOver(const BitmapGlyph& glyph, std::string_view library,
+                           std::string_view field, long value, std::string_view limit) {
+    return CharacterName(glyph.code) + ": " + std::string(library) + "'s " + std::string(field) +
+           " would be " + std::to_string(value) + ", over its " + std::string(limit);
+}

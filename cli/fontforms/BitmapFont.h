@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A font drawn at one size and depth, as every form writes it: the glyphs' levels and metrics
@@ -42,3 +43,8 @@ std::vector<std::uint8_t> PackGlyph(const BitmapGlyph& glyph, unsigned bpp);
 
 // "U+0041 'A'" or "U+00B0", how messages and comments name a character.
 std::string CharacterName(char32_t code);
+
+// How a form refuses a glyph whose field its library cannot hold, e.g. "U+0042 'B': LVGL's
+// box_h would be 300, over its 8 bits".
+std::string GlyphFieldOver(const BitmapGlyph& glyph, std::string_view library,
+                           std::string_view field, long value, std::string_view limit);

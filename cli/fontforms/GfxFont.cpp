@@ -1,17 +1,5 @@
 #include "fontforms/GfxFont.h"
 
-#include <algorithm>
-
-namespace {
-
-std::string Over(const BitmapGlyph& g, const std::string& field, long value,
-                 const std::string& limit) {
-    return CharacterName(g.code) + ": GFX's " + field + " would be " + std::to_string(value) +
-           ", over its " + limit;
-}
-
-} // namespace
-
 std::string CheckGfxFont(const BitmapFont& font) {
     if (font.glyphs.empty())
         return "no glyphs";
@@ -22,17 +10,18 @@ std::string CheckGfxFont(const BitmapFont& font) {
     std::uint64_t offset = 0;
     for (const BitmapGlyph& g : font.glyphs) {
         if (offset > 0xFFFF)
-            return Over(g, "bitmapOffset", static_cast<long>(offset), "16 bits");
+            return GlyphFieldOver(g, "GFX", "bitmapOffset", static_cast<long>(offset), "16 bits");
         offset += PackGlyph(g, 1).size();
-        if (g.width > 255 || g.height > 255)
-            return Over(g, g.width > 255 ? "width" : "height", std::max(g.width, g.height),
-                        "8 bits");
+        if (g.width > 255)
+            return GlyphFieldOver(g, "GFX", "width", g.width, "8 bits");
+        if (g.height > 255)
+            return GlyphFieldOver(g, "GFX", "height", g.height, "8 bits");
         if (g.Advance() > 255)
-            return Over(g, "xAdvance", g.Advance(), "8 bits");
+            return GlyphFieldOver(g, "GFX", "xAdvance", g.Advance(), "8 bits");
         if (g.left < -128 || g.left > 127)
-            return Over(g, "xOffset", g.left, "signed 8 bits");
+            return GlyphFieldOver(g, "GFX", "xOffset", g.left, "signed 8 bits");
         if (-g.top < -128 || -g.top > 127)
-            return Over(g, "yOffset", -g.top, "signed 8 bits");
+            return GlyphFieldOver(g, "GFX", "yOffset", -g.top, "signed 8 bits");
     }
     return {};
 }

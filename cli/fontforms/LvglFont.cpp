@@ -2,18 +2,11 @@
 
 #include "fontforms/LvglCharacterMaps.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr std::uint64_t kBitmapLimit = 1u << 20;
-
-std::string Over(const BitmapGlyph& g, const std::string& field, long value,
-                 const std::string& limit) {
-    return CharacterName(g.code) + ": LVGL's " + field + " would be " + std::to_string(value) +
-           ", over its " + limit;
-}
 
 std::string Line(const std::string& text) {
     return text + "\n";
@@ -85,18 +78,20 @@ std::string CheckLvglFont(const BitmapFont& font) {
     std::uint64_t bitmap = 0;
     for (const BitmapGlyph& g : font.glyphs) {
         if (bitmap >= kBitmapLimit)
-            return Over(g, "bitmap_index", static_cast<long>(bitmap), "20 bits (1 MiB of bitmaps)");
+            return GlyphFieldOver(g, "LVGL", "bitmap_index", static_cast<long>(bitmap),
+                                  "20 bits (1 MiB of bitmaps)");
         bitmap += PackGlyph(g, font.bpp).size();
         if (g.advance16 > 4095)
-            return Over(g, "adv_w", g.advance16, "12 bits (255 15/16 pixels)");
-        if (g.width > 255 || g.height > 255)
-            return Over(g, g.width > 255 ? "box_w" : "box_h", std::max(g.width, g.height),
-                        "8 bits");
+            return GlyphFieldOver(g, "LVGL", "adv_w", g.advance16, "12 bits (255 15/16 pixels)");
+        if (g.width > 255)
+            return GlyphFieldOver(g, "LVGL", "box_w", g.width, "8 bits");
+        if (g.height > 255)
+            return GlyphFieldOver(g, "LVGL", "box_h", g.height, "8 bits");
         const int bottom = g.top - static_cast<int>(g.height);
         if (g.left < -128 || g.left > 127)
-            return Over(g, "ofs_x", g.left, "signed 8 bits");
+            return GlyphFieldOver(g, "LVGL", "ofs_x", g.left, "signed 8 bits");
         if (bottom < -128 || bottom > 127)
-            return Over(g, "ofs_y", bottom, "signed 8 bits");
+            return GlyphFieldOver(g, "LVGL", "ofs_y", bottom, "signed 8 bits");
     }
     if (LvglCmapsOf(font).size() > kLvglMaxCmaps)
         return "the characters need " + std::to_string(LvglCmapsOf(font).size()) +

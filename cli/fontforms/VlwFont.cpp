@@ -1,14 +1,6 @@
 #include "fontforms/VlwFont.h"
 
-#include <algorithm>
-
 namespace {
-
-std::string Over(const BitmapGlyph& g, const std::string& field, long value,
-                 const std::string& limit) {
-    return CharacterName(g.code) + ": TFT_eSPI's " + field + " would be " + std::to_string(value) +
-           ", over its " + limit;
-}
 
 void Put32(std::string& out, long value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -30,15 +22,16 @@ std::string CheckVlwFont(const BitmapFont& font) {
     for (const BitmapGlyph& g : font.glyphs) {
         if (g.code > 0xFFFF)
             return CharacterName(g.code) + ": TFT_eSPI's codes end at U+FFFF";
-        if (g.width > 255 || g.height > 255)
-            return Over(g, g.width > 255 ? "width" : "height", std::max(g.width, g.height),
-                        "8 bits");
+        if (g.width > 255)
+            return GlyphFieldOver(g, "TFT_eSPI", "width", g.width, "8 bits");
+        if (g.height > 255)
+            return GlyphFieldOver(g, "TFT_eSPI", "height", g.height, "8 bits");
         if (g.Advance() > 255)
-            return Over(g, "xAdvance", g.Advance(), "8 bits");
+            return GlyphFieldOver(g, "TFT_eSPI", "xAdvance", g.Advance(), "8 bits");
         if (g.left < -128 || g.left > 127)
-            return Over(g, "dX", g.left, "signed 8 bits");
+            return GlyphFieldOver(g, "TFT_eSPI", "dX", g.left, "signed 8 bits");
         if (g.top < -128 || g.top > 127)
-            return Over(g, "dY", g.top, "signed 8 bits");
+            return GlyphFieldOver(g, "TFT_eSPI", "dY", g.top, "signed 8 bits");
     }
     return {};
 }
