@@ -48,9 +48,8 @@ unsigned SignedBits(int v) {
     return 1 + UnsignedBits(static_cast<unsigned>(v < 0 ? -(v + 1) : v));
 }
 
-std::string Over(char32_t code, const std::string& field, long value, const std::string& limit) {
-    return CharacterName(code) + ": u8g2's " + field + " would be " + std::to_string(value) +
-           ", over its " + limit;
+std::string Over(const BitmapGlyph& g, std::string_view field, long value, std::string_view limit) {
+    return GlyphFieldOver(g, "u8g2", field, value, limit);
 }
 
 // Bits from each byte's lowest up, as the decoder reads them.
@@ -158,15 +157,15 @@ std::string FieldsOf(const BitmapGlyph& g, Fields& f) {
     f.y = empty ? 0 : g.top - static_cast<int>(g.height);
     f.advance = static_cast<int>(g.Advance());
     if (g.width > 255)
-        return Over(g.code, "glyph width", g.width, "8 bits");
+        return Over(g, "glyph width", g.width, "8 bits");
     if (f.height > 127)
-        return Over(g.code, "glyph height", f.height, "127, a signed byte in its decoder");
+        return Over(g, "glyph height", f.height, "127, a signed byte in its decoder");
     if (f.x < -128 || f.x > 127)
-        return Over(g.code, "x offset", f.x, "signed 8 bits");
+        return Over(g, "x offset", f.x, "signed 8 bits");
     if (f.y < -128 || f.y > 127)
-        return Over(g.code, "y offset", f.y, "signed 8 bits");
+        return Over(g, "y offset", f.y, "signed 8 bits");
     if (f.advance > 127)
-        return Over(g.code, "advance", f.advance, "signed 8 bits");
+        return Over(g, "advance", f.advance, "signed 8 bits");
     return {};
 }
 
@@ -211,7 +210,7 @@ bool ChooseRunBits(const std::vector<Glyph>& glyphs, Widths& w, std::string& pro
                 longest = which;
             }
         }
-    problem = Over(longest->source->code, "jump to the next glyph", static_cast<long>(shortest),
+    problem = Over(*longest->source, "jump to the next glyph", static_cast<long>(shortest),
                    "one byte (255), with the run widths that make the longest glyph shortest");
     return false;
 }
@@ -248,11 +247,10 @@ std::string HeaderMetrics(const BitmapFont& font, const std::vector<Glyph>& glyp
         bottom = any ? std::min(bottom, f.y) : f.y;
         top = any ? std::max(top, f.y + f.height) : f.y + f.height;
         any = true;
-        const char32_t code = g.source->code;
         if (right - left > 255)
-            return Over(code, "font box width", right - left, "8 bits");
+            return Over(*g.source, "font box width", right - left, "8 bits");
         if (top - bottom > 255)
-            return Over(code, "font box height", top - bottom, "8 bits");
+            return Over(*g.source, "font box height", top - bottom, "8 bits");
     }
     const auto topOf = [&](char32_t code, int otherwise) {
         const Glyph* g = Find(glyphs, code);
