@@ -155,18 +155,20 @@ function(tintora_image)
 endfunction()
 
 # tintora_font(OUTPUT font.c FONT DejaVuSans.ttf [icons.ttf ...] SIZE PX
-#              [AS lvgl|lvgl-bin|gfx|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
+#              [AS lvgl|lvgl-bin|gfx|u8g2|vlw|c|cpp|rust] [BPP 1|2|4|8] [RANGE 0x20-0x7E [0xB0 ...]]
 #              [SYMBOLS "°µ€"] [TEXT strings.txt] [FACE N] [NAME N]
-#              [KERNING pairs|classes|auto] [TARGET name])
+#              [KERNING pairs|classes|auto] [PROGMEM] [TARGET name])
 #
 # A bitmap font of `tintora-cli font`: the characters of RANGE (each a --range), SYMBOLS and
 # every character TEXT uses, each drawn from the first FONT that has it, at SIZE pixels an em.
 # OUTPUT is relative to the current binary folder, the fonts and TEXT to the current source
 # folder; the font is made again whenever a font, the text (or the program) changes. TARGET as
-# for tintora_color_header (default: the output's file name, e.g. font_c).
+# for tintora_color_header (default: the output's file name, e.g. font_c). PROGMEM: the arrays
+# in flash on AVR (AS c or cpp).
 function(tintora_font)
+    set(flags PROGMEM)
     set(values AS SIZE BPP SYMBOLS FACE NAME KERNING)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;TARGET;TEXT;${values}" "FONT;RANGE")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "${flags}" "OUTPUT;TARGET;TEXT;${values}" "FONT;RANGE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tintora_font: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -181,7 +183,7 @@ function(tintora_font)
         cmake_path(ABSOLUTE_PATH font BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE font)
         list(APPEND fonts "${font}")
     endforeach()
-    _tintora_options("" "${values}")
+    _tintora_options("${flags}" "${values}")
     foreach(range IN LISTS arg_RANGE)
         list(APPEND options --range "${range}")
     endforeach()

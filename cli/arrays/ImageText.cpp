@@ -9,13 +9,6 @@
 
 namespace {
 
-// Outside AVR there is no flash attribute to give: PROGMEM then stands for nothing.
-const char kProgmemBlock[] = "#if defined(__AVR__)\n"
-                             "#include <avr/pgmspace.h>\n"
-                             "#elif !defined(PROGMEM)\n"
-                             "#define PROGMEM\n"
-                             "#endif\n\n";
-
 // The pattern with each {field} put in; any other brace is the language's own.
 std::string Filled(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string>> fields) {
@@ -97,7 +90,7 @@ std::string ImageText::Begin() const {
     if (m_form.typesInclude)
         text += std::string(language.typesInclude) + "\n\n";
     if (m_progmem)
-        text += kProgmemBlock;
+        text += kProgmemLines;
     text += m_form.includes;
     return text;
 }

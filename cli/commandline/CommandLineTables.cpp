@@ -487,8 +487,11 @@ const Option kOptions[] = {
      "image, grey1: rows (default) or pages: 8 rows a\nbyte, top row in bit 0 (SSD1306, u8g2)",
      nullptr},
     {"progmem", 0, Value::None, nullptr, nullptr, false, false, false,
-     [](const std::string&, CommandLine& line, std::string&) { return line.image.progmem = true; },
-     "image, --as c or cpp: the arrays in flash on AVR\n(PROGMEM)", nullptr},
+     [](const std::string&, CommandLine& line, std::string&) {
+         line.font.progmem = true;
+         return line.image.progmem = true;
+     },
+     "image, font, --as c or cpp: arrays in flash on AVR\n(PROGMEM)", nullptr},
     {"alpha-from", 0, Value::Required, "FROM", WordsOf<kAlphaSourceWords>, true, false, false,
      SetAlphaFrom,
      "image, preview, a8/a4/a2/a1: the picture's alpha\n(default) or its darkness (black on "
@@ -690,7 +693,7 @@ const Command kCommands[] = {
          return RunImage(l.operands, l.code, l.inks, l.image, l.output, stderr);
      }},
     {"font", "FONT", Operands::OneOrMore, true,
-     "output as name check size bpp range symbols text face kerning", true,
+     "output as name check size bpp range symbols text face kerning progmem", true,
      "write a bitmap font of the characters asked for, drawn from the TrueType, OpenType or BDF "
      "FONTs (each character from the first that has it) in a display library's form",
      [](const CommandLine& l) {

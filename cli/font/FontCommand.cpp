@@ -107,6 +107,13 @@ std::string FontOptionsError(const std::vector<std::string>& fonts, const FontOp
     if (o.form->onlyBpp != 0 && o.bpp != o.form->onlyBpp)
         return "--as " + std::string(o.form->word) + " takes " + std::to_string(o.form->onlyBpp) +
                " bit a pixel: --bpp " + std::to_string(o.bpp) + " does not go with it";
+    if (o.progmem && !o.form->progmem)
+        return "--progmem goes with font's --as " + FontProgmemWords() + " only" +
+               (o.form->language == &kCLanguage
+                    ? ": the display libraries' forms are placed as their libraries read them (gfx "
+                      "and u8g2 in flash already, LVGL's through plain pointers: its "
+                      "LV_ATTRIBUTE_LARGE_CONST places it)"
+                    : "");
     if (o.kerning && !o.form->kerningClasses) {
         std::string forms;
         for (const FontForm& form : FontForms())
@@ -186,7 +193,8 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
     const std::string name = !givenName.empty()
                                  ? givenName
                                  : PictureName(paths[0], kCLanguage) + "_" + std::to_string(o.size);
-    FontTextParts parts{name, FontLegend(fonts, o, font, kerning, name, output.path), kerning};
+    FontTextParts parts{name, o.progmem, FontLegend(fonts, o, font, kerning, name, output.path),
+                        kerning};
     const std::string text = o.form->write(font, parts);
     return WriteOutput(
         output.Target(false),

@@ -24,6 +24,8 @@ std::string Remake(const std::vector<LoadedFont>& fonts, const FontOptions& o,
     line += " --as " + std::string(o.form->word) + " --name " + name;
     if (o.kerning)
         line += " --kerning " + std::string(o.kerning->word);
+    if (o.progmem)
+        line += " --progmem";
     if (!output.empty())
         line += " -o " + FileNameOf(output);
     return line;
@@ -108,6 +110,9 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
         lines.push_back("No kerning: the form has no place for it.");
     if (o.kerning && !font.kerning.empty())
         lines.push_back(KerningWritten(font, kerning));
+    if (o.progmem)
+        lines.push_back("The arrays in flash on AVR (PROGMEM): read them there with pgm_read_byte "
+                        "and pgm_read_dword.");
     lines.push_back("Made again by: " + CommentSafe(Remake(fonts, o, name, output)));
     return lines;
 }

@@ -13,6 +13,7 @@ struct FontOptions {
     std::vector<std::string> symbols;       // each --symbols as given
     std::string text;                       // --text FILE
     unsigned face = 0;                      // --face: a collection's face
+    bool progmem = false;                   // --progmem: the arrays in flash on AVR
     const FontForm* form = &FontForms()[0]; // --as
     const KerningWord* kerning = nullptr;   // --kerning; null: not given, pairs
 };

@@ -13,6 +13,7 @@
 // What a form's text is made of beside the font.
 struct FontTextParts {
     std::string name;                             // the font's C name
+    bool progmem;                                 // --progmem: the arrays in flash on AVR
     std::vector<std::string> legend;              // lines of the opening comment, safe in a comment
     KerningLayout kerning = KerningLayout::Pairs; // how a form with kerning classes writes it
 };
@@ -24,6 +25,7 @@ struct FontForm {
     unsigned onlyBpp;         // the one depth the form takes; 0: 1, 2, 4 or 8
     bool keepsKerning;        // the form has a place for kerning pairs
     bool everyCode;           // a glyph for every code from the first to the last
+    bool progmem;             // --progmem goes with it: its arrays in flash on AVR
     // The first field of the font that the form cannot hold, as a message that names the glyph
     // and the field; empty when it fits.
     std::string (*check)(const BitmapFont& font);
@@ -41,6 +43,9 @@ Table<FontForm> FontForms();
 
 // The form of a word, null when there is none.
 const FontForm* FindFontForm(std::string_view word);
+
+// The words of the forms that take --progmem, "c or cpp", for a message.
+std::string FontProgmemWords();
 
 // Bytes as "0x12, " sixteen to a line, each line indented four spaces.
 void AppendHexLines(const std::vector<std::uint8_t>& bytes, std::string& out);

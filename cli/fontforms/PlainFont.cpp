@@ -6,8 +6,10 @@ namespace {
 struct Syntax {
     const Language& language;
     std::string (*constant)(const std::string& name, long value);
-    // An array of count rows of width numbers of type (8: bytes, 32: signed), its first line.
-    std::string (*array)(const std::string& name, unsigned bits, std::size_t count, unsigned width);
+    // An array of count rows of width numbers of type (8: bytes, 32: signed), its first line;
+    // flash: " PROGMEM" or nothing.
+    std::string (*array)(const std::string& name, unsigned bits, std::size_t count, unsigned width,
+                         const std::string& flash);
     const char* close; // after its last row
     const char* rowOpen;
     const char* rowClose;
@@ -17,27 +19,30 @@ std::string CDefine(const std::string& name, long value) {
     return "#define " + name + " " + std::to_string(value) + "\n";
 }
 
-std::string CArray(const std::string& name, unsigned bits, std::size_t count, unsigned width) {
+std::string CArray(const std::string& name, unsigned bits, std::size_t count, unsigned width,
+                   const std::string& flash) {
     const std::string type = bits == 8 ? "uint8_t " : "int32_t ";
     return "static const " + type + name + "[" + std::to_string(count) + "]" +
-           (width > 1 ? "[" + std::to_string(width) + "]" : "") + " = {\n";
+           (width > 1 ? "[" + std::to_string(width) + "]" : "") + flash + " = {\n";
 }
 
 std::string CppConstant(const std::string& name, long value) {
     return "constexpr long " + name + " = " + std::to_string(value) + ";\n";
 }
 
-std::string CppArray(const std::string& name, unsigned bits, std::size_t count, unsigned width) {
+std::string CppArray(const std::string& name, unsigned bits, std::size_t count, unsigned width,
+                     const std::string& flash) {
     const std::string type = bits == 8 ? "uint8_t " : "int32_t ";
     return "constexpr " + type + name + "[" + std::to_string(count) + "]" +
-           (width > 1 ? "[" + std::to_string(width) + "]" : "") + " = {\n";
+           (width > 1 ? "[" + std::to_string(width) + "]" : "") + flash + " = {\n";
 }
 
 std::string RustConstant(const std::string& name, long value) {
     return "pub const " + name + ": i32 = " + std::to_string(value) + ";\n";
 }
 
-std::string RustArray(const std::string& name, unsigned bits, std::size_t count, unsigned width) {
+std::string RustArray(const std::string& name, unsigned bits, std::size_t count, unsigned width,
+                      const std::string&) {
     const std::string type = bits == 8 ? "u8" : "i32";
     const std::string element = width > 1 ? "[" + type + "; " + std::to_string(width) + "]" : type;
     return "pub static " + name + ": [" + element + "; " + std::to_string(count) + "] = [\n";
@@ -62,6 +67,9 @@ std::string Write(const Syntax& s, const BitmapFont& font, const FontTextParts& 
     std::string out = LegendComment(s.language, parts.legend);
     if (!s.language.typesInclude.empty())
         out += std::string(s.language.typesInclude) + "\n\n";
+    if (parts.progmem)
+        out += kProgmemLines;
+    const std::string flash = parts.progmem ? " PROGMEM" : "";
     const std::string allow = LowerCaseLine(s.language, n);
     const auto named = [&](const std::string& text) { return allow + text; };
     out += named(s.constant(n + "_SIZE", font.size));
@@ -80,14 +88,14 @@ std::string Write(const Syntax& s, const BitmapFont& font, const FontTextParts& 
     }
     if (bitmaps.empty())
         bitmaps.push_back(0);
-    out += named(s.array(n + "_BITMAPS", 8, bitmaps.size(), 1));
+    out += named(s.array(n + "_BITMAPS", 8, bitmaps.size(), 1, flash));
     AppendHexLines(bitmaps, out);
     out += std::string(s.close) + "\n";
 
     out += std::string(s.language.legendLine.substr(0, 2) == "//" ? "// " : "/* ") +
            "code, bitmap offset, width, height, left, top, advance (sixteenths)" +
            (s.language.legendLine.substr(0, 2) == "//" ? "\n" : " */\n");
-    out += named(s.array(n + "_GLYPHS", 32, font.glyphs.size(), 7));
+    out += named(s.array(n + "_GLYPHS", 32, font.glyphs.size(), 7, flash));
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
         const BitmapGlyph& g = font.glyphs[i];
         out += Row(s, {static_cast<long>(g.code), static_cast<long>(offsets[i]),
@@ -98,7 +106,7 @@ std::string Write(const Syntax& s, const BitmapFont& font, const FontTextParts& 
     }
     out += std::string(s.close);
     if (!font.kerning.empty()) {
-        out += "\n" + named(s.array(n + "_KERNING", 32, font.kerning.size(), 3));
+        out += "\n" + named(s.array(n + "_KERNING", 32, font.kerning.size(), 3, flash));
         for (const KerningPair& k : font.kerning)
             out +=
                 Row(s, {static_cast<long>(k.left), static_cast<long>(k.right), k.value16}) + "\n";

@@ -7,7 +7,8 @@
 // from a byte), a row of seven 32-bit signed numbers a glyph (code, bitmap offset, width,
 // height, left, top above the baseline, advance in sixteenths of a pixel), a row of three a
 // kerning pair (left and right glyph by place, sixteenths), and the size, depth and line as
-// constants. 32 bits hold any glyph within the limits: nothing to check.
+// constants. 32 bits hold any glyph within the limits: nothing to check. With --progmem (C and
+// C++) every array in flash on AVR, read there through pgm_read_byte and pgm_read_dword.
 std::string CheckPlainFont(const BitmapFont& font);
 std::string WriteCFont(const BitmapFont& font, const FontTextParts& parts);
 std::string WriteCppFont(const BitmapFont& font, const FontTextParts& parts);

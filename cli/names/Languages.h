@@ -53,6 +53,14 @@ inline constexpr const Language& kRustLanguage = kLanguages[1];
 
 const Language* FindLanguage(std::string_view name);
 
+// The lines before C arrays marked PROGMEM: the attribute from avr/pgmspace.h on AVR; elsewhere
+// there is no flash attribute to give, and PROGMEM stands for nothing.
+inline constexpr std::string_view kProgmemLines = "#if defined(__AVR__)\n"
+                                                  "#include <avr/pgmspace.h>\n"
+                                                  "#elif !defined(PROGMEM)\n"
+                                                  "#define PROGMEM\n"
+                                                  "#endif\n\n";
+
 // The smallest of the language's types that holds values of that many bits.
 std::string_view TypeFor(const Language& language, unsigned bits);
 

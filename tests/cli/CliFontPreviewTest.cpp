@@ -127,7 +127,8 @@ TEST_F(CliFontPreview, BadInputIsRefusedAndNothingWritten) {
          usage + "--size takes pixels an em from 1 to 512, not '513'"},
         {{kTestFont, "--size", "16", "--text", "AB", "--as", "bin"},
          2,
-         usage + "--as bin is no form of preview's (lvgl, lvgl-bin, gfx, vlw, c, cpp or rust)"},
+         usage +
+             "--as bin is no form of preview's (lvgl, lvgl-bin, gfx, u8g2, vlw, c, cpp or rust)"},
         {{kTestFont, "--size", "16", "--text", "AB", "--as", "gfx", "--bpp", "4"},
          2,
          usage + "--as gfx takes 1 bit a pixel: --bpp 4 does not go with it"},

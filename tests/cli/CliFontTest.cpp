@@ -163,6 +163,30 @@ TEST_F(CliFont, GfxHasAGlyphForEveryCodeAndSaysHowManyAreEmpty) {
         << r.out;
 }
 
+TEST_F(CliFont, ProgmemPutsThePlainArraysInFlashAndOnlyThen) {
+    for (const char* form : {"c", "cpp"}) {
+        const Args args{"font",           kTestFont, "--size", "12",     "--range",
+                        "0x20,0x41-0x43", "--as",    form,     "--name", "T12"};
+        Args flash = args;
+        flash.push_back("--progmem");
+        const CliResult plain = RunCli(args), r = RunCli(flash);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(plain.out.find("PROGMEM"), std::string::npos) << plain.out;
+        EXPECT_NE(
+            r.out.find("#include <stdint.h>\n\n#if defined(__AVR__)\n#include "
+                       "<avr/pgmspace.h>\n#elif !defined(PROGMEM)\n#define PROGMEM\n#endif\n"),
+            std::string::npos)
+            << r.out;
+        for (const char* array : {"T12_BITMAPS[", "T12_GLYPHS[", "T12_KERNING["}) {
+            const std::size_t at = r.out.find(array);
+            if (at == std::string::npos)
+                continue; // no kerning in the test font's three letters
+            EXPECT_EQ(r.out.find(" PROGMEM = {\n", at), r.out.find(" = {\n", at) - 8) << array;
+        }
+        EXPECT_NE(r.out.find(" --progmem"), std::string::npos) << r.out; // made again with it
+    }
+}
+
 TEST_F(CliFont, ARangePlacesCharactersElsewhere) {
     const CliResult r = RunCli({"font", kTestFont, "--size", "20", "--range", "0x41-0x42=>0xE000"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -236,7 +260,33 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
          "tintora-cli: --as gfx takes 1 bit a pixel: --bpp 4 does not go with it"},
         {{kTestFont, "--size", "16", "--as", "bin"},
          2,
-         "tintora-cli: --as bin is no form of font's (lvgl, lvgl-bin, gfx, vlw, c, cpp or rust)"},
+         "tintora-cli: --as bin is no form of font's (lvgl, lvgl-bin, gfx, u8g2, vlw, c, cpp or "
+         "rust)"},
+        {{kTestFont, "--size", "16", "--as", "u8g2", "--bpp", "2"},
+         2,
+         "tintora-cli: --as u8g2 takes 1 bit a pixel: --bpp 2 does not go with it"},
+        {{kTestFont, "--size", "150", "--range", "0x41-0x42", "--as", "u8g2"},
+         1,
+         kTestFont + ": U+0042 'B': u8g2's glyph height would be 150, over its 127, a signed byte "
+                     "in its decoder (--as u8g2)"},
+        {{kTestFont, "--size", "16", "--range", "0x41=>0x10000", "--as", "u8g2"},
+         1,
+         kTestFont + ": U+10000: u8g2's codes end at U+FFFF (--as u8g2)"},
+        {{TINTORA_DEJAVU_SANS, "--size", "100", "--range", "0x40-0x41", "--as", "u8g2"},
+         1,
+         std::string(TINTORA_DEJAVU_SANS) +
+             ": U+0040 '@': u8g2's jump to the next glyph would be 386, over its one byte (255), "
+             "with the run widths that make the longest glyph shortest (--as u8g2)"},
+        {{kTestFont, "--size", "16", "--as", "lvgl", "--progmem"},
+         2,
+         "tintora-cli: --progmem goes with font's --as c or cpp only: the display libraries' forms "
+         "are placed as their libraries read them"},
+        {{kTestFont, "--size", "16", "--as", "u8g2", "--progmem"},
+         2,
+         "tintora-cli: --progmem goes with font's --as c or cpp only: "},
+        {{kTestFont, "--size", "16", "--as", "rust", "--progmem"},
+         2,
+         "tintora-cli: --progmem goes with font's --as c or cpp only" + kNl},
         {{kTestFont, "--size", "16", "--as", "gfx", "--kerning", "classes"},
          2,
          "tintora-cli: --kerning goes with --as lvgl or lvgl-bin, not --as gfx, which has no "
