@@ -1,5 +1,6 @@
 #include "font/FontDrawing.h"
 
+#include "font/OneBitCut.h"
 #include "support/Messages.h"
 #include "support/PrintableText.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 std::uint8_t LevelOf(std::uint8_t coverage, unsigned bpp) {
-    if (bpp == 1)
-        return coverage >= 128;
     const unsigned top = (1u << bpp) - 1;
     return static_cast<std::uint8_t>((coverage * top + 127) / 255);
 }
@@ -65,9 +64,13 @@ bool DrawFont(const std::vector<LoadedFont>& fonts, const std::vector<ChosenChar
         g.left = image.left;
         g.top = image.top;
         g.advance16 = static_cast<unsigned>(std::max(0, Sixteenths(face.Advance(glyph) * scale)));
-        g.levels.resize(image.coverage.size());
-        for (std::size_t i = 0; i < image.coverage.size(); ++i)
-            g.levels[i] = LevelOf(image.coverage[i], bpp);
+        if (bpp == 1) {
+            g.levels = OneBitLevels(image.coverage, image.width, image.height);
+        } else {
+            g.levels.resize(image.coverage.size());
+            for (std::size_t i = 0; i < image.coverage.size(); ++i)
+                g.levels[i] = LevelOf(image.coverage[i], bpp);
+        }
         font.glyphs.push_back(std::move(g));
         glyphIds.push_back(glyph);
     }

@@ -74,11 +74,12 @@ std::vector<std::string> FontLegend(const std::vector<LoadedFont>& fonts, const 
     }
     const auto bitmap = [](const LoadedFont& f) { return f.face.BitmapSize() != 0; };
     if (!std::all_of(fonts.begin(), fonts.end(), bitmap))
-        lines.push_back("Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
-                        "(as FreeType's set_pixel_sizes), coverage " +
-                        std::string(font.bpp == 1 ? "at least half: 1"
-                                                  : "cut to levels, round(c x (2^bpp - 1) / 255)") +
-                        ".");
+        lines.push_back(
+            "Drawn unhinted by stb_truetype: the outline scaled by size / units per em "
+            "(as FreeType's set_pixel_sizes), coverage " +
+            std::string(font.bpp == 1 ? "at least half: 1, a stroke thinner than a pixel one pixel"
+                                      : "cut to levels, round(c x (2^bpp - 1) / 255)") +
+            ".");
     if (std::any_of(fonts.begin(), fonts.end(), bitmap))
         lines.push_back("A bitmap font's glyphs as it has them, at its size: a pixel it sets is "
                         "level " +

@@ -370,7 +370,7 @@ bool BdfReader::Finish() {
                     "ISO8859-1 and ASCII are read");
     if (m_pixelSize < 0 && m_haveSize)
         m_pixelSize = static_cast<long>((std::int64_t{m_sizeLine[0]} * m_sizeLine[2] + 36) / 72);
-    if (m_pixelSize < 1 || m_pixelSize > kMaxFontPixels)
+    if (m_pixelSize < 1 || m_pixelSize > static_cast<long>(kMaxFontPixels))
         return Fail(m_pixelSize < 0 ? "no PIXEL_SIZE, and no SIZE to take it from"
                                     : "a pixel size of " + std::to_string(m_pixelSize) +
                                           ", outside 1 to " + std::to_string(kMaxFontPixels));

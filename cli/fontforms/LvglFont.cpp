@@ -229,7 +229,8 @@ DisplayLine LvglLine(const BitmapFont& font, std::u32string_view text) {
         const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
         const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
         const int stored = LvglKernValue(PairKerning(font, g, next), scale);
-        const long advance16 = long{glyph.advance16} + FloorShift(long{stored} * scale, 4);
+        const long advance16 = static_cast<long>(glyph.advance16) +
+                               FloorShift(long{stored} * static_cast<long>(scale), 4);
         line.marks.push_back(GlyphMark(glyph, font.bpp, pen));
         pen += FloorShift(advance16 + 8, 4);
     }

@@ -143,7 +143,7 @@ DisplayLine PlainLine(const BitmapFont& font, std::u32string_view text) {
         const BitmapGlyph& glyph = font.glyphs[static_cast<std::size_t>(g)];
         const long next = i + 1 < text.size() ? GlyphIndex(font, text[i + 1]) : -1;
         line.marks.push_back(GlyphMark(glyph, font.bpp, FloorShift(pen16 + 8, 4)));
-        pen16 += long{glyph.advance16} + PairKerning(font, g, next);
+        pen16 += static_cast<long>(glyph.advance16) + PairKerning(font, g, next);
     }
     line.end = FloorShift(pen16 + 8, 4);
     return line;

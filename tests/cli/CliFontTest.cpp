@@ -275,7 +275,7 @@ TEST_F(CliFont, BadInputIsRefusedAndNothingWritten) {
         {{TINTORA_DEJAVU_SANS, "--size", "100", "--range", "0x40-0x41", "--as", "u8g2"},
          1,
          std::string(TINTORA_DEJAVU_SANS) +
-             ": U+0040 '@': u8g2's jump to the next glyph would be 386, over its one byte (255), "
+             ": U+0040 '@': u8g2's jump to the next glyph would be 389, over its one byte (255), "
              "with the run widths that make the longest glyph shortest (--as u8g2)"},
         {{kTestFont, "--size", "16", "--as", "lvgl", "--progmem"},
          2,
