@@ -184,21 +184,19 @@ std::string FontPreviewOptionsError(const std::vector<std::string>& fonts, const
     return FontOptionsError(fonts, rest, "");
 }
 
-int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& given, unsigned scale,
+int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& o, unsigned scale,
                    const OutputOptions& output, std::FILE* err) {
     std::u32string text;
-    DecodeText(given.text, text);
+    DecodeText(o.text, text);
     // The characters asked for, or else the text's own; --text is no file here.
-    FontOptions asked = given;
+    FontOptions asked = o;
     asked.text.clear();
     if (asked.ranges.empty() && asked.symbols.empty())
-        asked.symbols.push_back(given.text);
+        asked.symbols.push_back(o.text);
     std::vector<LoadedFont> fonts;
     BitmapFont font;
     if (!MakeFont(paths, asked, fonts, font, err))
         return 1;
-    FontOptions o = given;
-    o.size = font.size; // a bitmap font's, where --size was left out
     const std::string fontNames = paths.size() == 1 ? PrintablePath(paths[0]) : "the fonts";
     std::vector<char32_t> lacking;
     for (char32_t c : text)
@@ -212,7 +210,7 @@ int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& giv
                                                   std::string(o.form->word) +
                                                   " draws a missing one: " + CodeList(lacking)));
     if (scale == 0)
-        scale = std::max(1u, (kFontPreviewEm + o.size - 1) / o.size);
+        scale = std::max(1u, (kFontPreviewEm + font.size - 1) / font.size);
     const auto tooLarge = [&](std::uint64_t width, std::uint64_t height) {
         Report(err,
                PlaceMessage(fontNames, "the text would make the preview " + std::to_string(width) +
@@ -228,7 +226,7 @@ int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& giv
     extent.bottom = font.descender;
     extent.Take(shown);
     std::int64_t end64 = 0;
-    const std::vector<FullGlyph> pens = FullQualityPens(fonts, o.size, text, end64);
+    const std::vector<FullGlyph> pens = FullQualityPens(fonts, font.size, text, end64);
     // The pen's way alone may be too long: said before a glyph is drawn at full quality.
     const std::uint64_t way =
         std::max<std::uint64_t>(extent.Width(), static_cast<std::uint64_t>(end64 / 64 + 1));
@@ -236,7 +234,7 @@ int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& giv
         return tooLarge(way * scale, (2 * extent.Height() + 1) * scale);
     DisplayLine full;
     std::string error;
-    if (!FullQuality(fonts, o.size, pens, end64, full, error)) {
+    if (!FullQuality(fonts, font.size, pens, end64, full, error)) {
         Report(err, error);
         return 1;
     }
