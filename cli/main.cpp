@@ -3,8 +3,8 @@
 #include "commandline/CommandLine.h"
 #include "commandline/CommandLineTables.h"
 #include "commandline/UsageText.h"
-#include "support/HostIo.h"
-#include "support/Messages.h"
+#include "host/HostIo.h"
+#include "messages/Messages.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "names/Languages.h"
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <string>
 #include <string_view>

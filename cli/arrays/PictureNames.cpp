@@ -1,8 +1,8 @@
 #include "arrays/PictureNames.h"
 
+#include "files/InputFile.h"
 #include "names/IdentifierRules.h"
 #include "names/SanitizedName.h"
-#include "support/InputFile.h"
 
 std::string PictureName(const std::string& path, const Language& language) {
     std::string file = FileNameOf(path);

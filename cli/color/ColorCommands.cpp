@@ -1,7 +1,7 @@
 #include "color/ColorCommands.h"
 
 #include "color/ColorText.h"
-#include "support/Messages.h"
+#include "messages/Messages.h"
 
 namespace {
 

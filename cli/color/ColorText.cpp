@@ -1,7 +1,7 @@
 #include "color/ColorText.h"
 
-#include "support/PrintableText.h"
-#include "support/TextScan.h"
+#include "text/PrintableText.h"
+#include "text/TextScan.h"
 
 #include <cstdio>
 

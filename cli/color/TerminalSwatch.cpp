@@ -1,6 +1,6 @@
 #include "color/TerminalSwatch.h"
 
-#include "support/HostIo.h"
+#include "host/HostIo.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "commandline/CommandLine.h"
 
 #include "commandline/CommandLineTables.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "color/CodeOptions.h"
 #include "color/TerminalSwatch.h"
+#include "files/OutputOptions.h"
 #include "font/FontOptions.h"
 #include "header/HeaderCommand.h"
 #include "image/ImageOptions.h"
 #include "inks/InkOptions.h"
-#include "support/OutputOptions.h"
 
 #include <string>
 #include <vector>

@@ -14,11 +14,11 @@
 #include "inks/PanelProfiles.h"
 #include "inks/PanelsCommand.h"
 #include "mapping/IndexPalette.h"
+#include "messages/Messages.h"
 #include "names/IdentifierRules.h"
 #include "preview/PreviewCommand.h"
 #include "reading/PictureReader.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 #include <charconv>

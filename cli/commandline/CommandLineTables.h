@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <string>
 #include <string_view>

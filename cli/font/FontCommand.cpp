@@ -1,15 +1,15 @@
 #include "font/FontCommand.h"
 
 #include "arrays/PictureNames.h"
+#include "files/CommandOutput.h"
+#include "files/InputFile.h"
 #include "font/FontDrawing.h"
 #include "font/FontLegend.h"
 #include "fontfiles/FontKinds.h"
 #include "fontfiles/FontLimits.h"
+#include "messages/Messages.h"
 #include "names/IdentifierRules.h"
-#include "support/CommandOutput.h"
-#include "support/InputFile.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "files/OutputOptions.h"
 #include "font/FontDrawing.h"
 #include "font/FontOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
 #include "font/FontDrawing.h"
 
 #include "font/OneBitCut.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "messages/Messages.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "font/FontLegend.h"
 
+#include "files/InputFile.h"
 #include "names/CommentSafe.h"
-#include "support/InputFile.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "font/GlyphChoice.h"
 
-#include "support/InputFile.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
-#include "support/Utf8.h"
+#include "files/InputFile.h"
+#include "messages/Messages.h"
+#include "text/PrintableText.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

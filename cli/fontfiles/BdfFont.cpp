@@ -1,8 +1,8 @@
 #include "fontfiles/BdfFont.h"
 
 #include "fontfiles/FontLimits.h"
-#include "support/PrintableText.h"
-#include "support/TextScan.h"
+#include "text/PrintableText.h"
+#include "text/TextScan.h"
 
 #include <algorithm>
 

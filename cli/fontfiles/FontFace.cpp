@@ -1,13 +1,13 @@
 #include "fontfiles/FontFace.h"
 
+#include "files/BoundedFile.h"
 #include "fontfiles/BdfFont.h"
 #include "fontfiles/FontLimits.h"
 #include "fontfiles/GposKerning.h"
 #include "fontfiles/SfntTables.h"
 #include "fontfiles/StbTrueTypeConfig.h"
-#include "support/BoundedFile.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "messages/Messages.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "fontfiles/FontKinds.h"
 
 #include "fontfiles/BdfFont.h"
-#include "support/HostIo.h"
+#include "host/HostIo.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "fontforms/DisplayLine.h"
 #include "fontforms/LvglKerning.h"
 #include "names/Languages.h"
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <string>
 #include <string_view>

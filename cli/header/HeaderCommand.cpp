@@ -1,6 +1,7 @@
 #include "header/HeaderCommand.h"
 
 #include "color/ColorText.h"
+#include "files/InputFile.h"
 #include "header/HeaderLegend.h"
 #include "inks/InkLegend.h"
 #include "names/CommentSafe.h"
@@ -10,8 +11,7 @@
 #include "names/SanitizedName.h"
 #include "palette/PaletteCommand.h"
 #include "palette/SharedCodes.h"
-#include "support/InputFile.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "files/OutputOptions.h"
 #include "header/HeaderStyles.h"
 #include "header/HeaderText.h"
 #include "inks/InkOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

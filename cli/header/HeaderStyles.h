@@ -2,7 +2,7 @@
 
 #include "color/CodeOptions.h"
 #include "names/Languages.h"
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <string>
 #include <string_view>

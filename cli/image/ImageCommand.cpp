@@ -5,6 +5,8 @@
 #include "arrays/LvglFormats.h"
 #include "arrays/LvglImageFile.h"
 #include "arrays/PictureNames.h"
+#include "files/CommandOutput.h"
+#include "files/InputFile.h"
 #include "image/ImageLegend.h"
 #include "image/PictureForFormat.h"
 #include "inks/InkLegend.h"
@@ -13,12 +15,10 @@
 #include "mapping/InkColors.h"
 #include "mapping/PaletteChoice.h"
 #include "mapping/PictureEncoder.h"
+#include "messages/Messages.h"
 #include "names/IdentifierRules.h"
 #include "names/IncludeGuard.h"
-#include "support/CommandOutput.h"
-#include "support/InputFile.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "files/OutputOptions.h"
 #include "image/ImageOptions.h"
 #include "inks/InkOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

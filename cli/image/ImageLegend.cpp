@@ -2,9 +2,9 @@
 
 #include "color/ColorText.h"
 #include "color/PixelLegend.h"
+#include "files/InputFile.h"
 #include "inks/InkLegend.h"
 #include "names/CommentSafe.h"
-#include "support/InputFile.h"
 
 namespace {
 

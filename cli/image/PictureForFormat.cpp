@@ -1,9 +1,9 @@
 #include "image/PictureForFormat.h"
 
 #include "fit/FitPicture.h"
+#include "messages/Messages.h"
 #include "reading/Transparency.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "PixelFormat.h"
 #include "Rgb888.h"
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <string>
 #include <string_view>

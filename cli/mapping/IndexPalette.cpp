@@ -1,8 +1,8 @@
 #include "mapping/IndexPalette.h"
 
+#include "files/InputFile.h"
+#include "messages/Messages.h"
 #include "palette/PaletteReader.h"
-#include "support/InputFile.h"
-#include "support/Messages.h"
 
 bool ReadIndexPalette(const std::string& path, std::vector<Rgb888>& colors, std::FILE* err) {
     const InputFile input(path);

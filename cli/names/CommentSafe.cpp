@@ -1,6 +1,6 @@
 #include "names/CommentSafe.h"
 
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 std::string CommentSafe(const std::string& text) {
     std::string safe = PrintableText(text, 200);

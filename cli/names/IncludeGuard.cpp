@@ -1,9 +1,9 @@
 #include "names/IncludeGuard.h"
 
+#include "files/InputFile.h"
 #include "names/IdentifierRules.h"
 #include "names/SanitizedName.h"
-#include "support/InputFile.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 std::string GuardForPath(const std::string& path) {
     const std::string guard = SanitizedName(FileNameOf(path));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/OutputOptions.h"
 #include "names/Languages.h"
-#include "support/OutputOptions.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "names/IdentifierRules.h"
 #include "names/SanitizedName.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace {
 

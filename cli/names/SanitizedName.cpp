@@ -1,6 +1,6 @@
 #include "names/SanitizedName.h"
 
-#include "support/Utf8.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
 

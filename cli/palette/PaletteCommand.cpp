@@ -1,8 +1,8 @@
 #include "palette/PaletteCommand.h"
 
+#include "files/InputFile.h"
+#include "messages/Messages.h"
 #include "palette/PaletteReader.h"
-#include "support/InputFile.h"
-#include "support/Messages.h"
 
 int RunPaletteCommand(const std::string& palette, const OutputTarget& output, bool keepAlpha,
                       PaletteCommand& command, std::FILE* err) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/CommandOutput.h"
 #include "palette/PaletteEntry.h"
-#include "support/CommandOutput.h"
 
 #include <cstdio>
 #include <functional>

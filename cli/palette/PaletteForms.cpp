@@ -2,8 +2,8 @@
 
 #include "color/ColorText.h"
 #include "palette/PaletteLines.h"
-#include "support/PrintableText.h"
-#include "support/TextScan.h"
+#include "text/PrintableText.h"
+#include "text/TextScan.h"
 
 namespace {
 

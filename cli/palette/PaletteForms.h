@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palette/PaletteEntry.h"
-#include "support/Table.h"
+#include "tables/Table.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "palette/PaletteLines.h"
 
 #include "color/ColorText.h"
-#include "support/PrintableText.h"
-#include "support/TextScan.h"
+#include "text/PrintableText.h"
+#include "text/TextScan.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "palette/PaletteReader.h"
 
-#include "support/Messages.h"
-#include "support/NonTextInput.h"
-#include "support/PrintableText.h"
-#include "support/TextScan.h"
+#include "messages/Messages.h"
+#include "text/NonTextInput.h"
+#include "text/PrintableText.h"
+#include "text/TextScan.h"
 
 #include <cerrno>
 #include <cstring>

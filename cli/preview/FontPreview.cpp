@@ -1,13 +1,13 @@
 #include "preview/FontPreview.h"
 
+#include "files/CommandOutput.h"
 #include "font/FontCommand.h"
 #include "fontfiles/FontKinds.h"
 #include "fontfiles/FontLimits.h"
+#include "messages/Messages.h"
 #include "reading/PngFile.h"
-#include "support/CommandOutput.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
-#include "support/Utf8.h"
+#include "text/PrintableText.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/OutputOptions.h"
 #include "font/FontOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "color/ColorText.h"
 #include "color/PixelLegend.h"
+#include "files/InputFile.h"
 #include "palette/PaletteCommand.h"
 #include "palette/SharedCodes.h"
 #include "preview/SwatchSheet.h"
-#include "support/InputFile.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "files/OutputOptions.h"
 #include "inks/InkOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

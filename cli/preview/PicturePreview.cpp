@@ -1,13 +1,13 @@
 #include "preview/PicturePreview.h"
 
+#include "files/CommandOutput.h"
 #include "image/PictureForFormat.h"
 #include "mapping/FormatLevels.h"
 #include "mapping/InkColors.h"
 #include "mapping/PictureEncoder.h"
+#include "messages/Messages.h"
 #include "reading/PngFile.h"
-#include "support/CommandOutput.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace {
 

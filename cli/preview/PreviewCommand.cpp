@@ -3,12 +3,12 @@
 #include "fit/FitGeometry.h"
 #include "fontfiles/FontKinds.h"
 #include "image/PictureForFormat.h"
+#include "messages/Messages.h"
 #include "preview/FontPreview.h"
 #include "preview/PalettePreview.h"
 #include "preview/PicturePreview.h"
 #include "reading/PictureReader.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 std::string PreviewOptionsError(const CodeOptions& code, const InkOptions& inks,
                                 const ImageOptions& image) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "color/CodeOptions.h"
+#include "files/OutputOptions.h"
 #include "font/FontOptions.h"
 #include "image/ImageOptions.h"
 #include "inks/InkOptions.h"
-#include "support/OutputOptions.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "preview/SwatchSheet.h"
 
 #include "color/ColorText.h"
-#include "support/XmlText.h"
+#include "text/XmlText.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "reading/PictureReader.h"
 
+#include "files/BoundedFile.h"
+#include "host/HostIo.h"
+#include "messages/Messages.h"
 #include "reading/ExifOrientation.h"
 #include "reading/GifAnimation.h"
 #include "reading/GifFrames.h"
 #include "reading/PictureKinds.h"
 #include "reading/StbImageConfig.h"
-#include "support/BoundedFile.h"
-#include "support/HostIo.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <cerrno>
 #include <climits>

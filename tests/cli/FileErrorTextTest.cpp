@@ -1,4 +1,4 @@
-#include "support/FileErrorText.h"
+#include "files/FileErrorText.h"
 
 #include <gtest/gtest.h>
 

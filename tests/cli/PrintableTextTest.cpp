@@ -1,4 +1,4 @@
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <gtest/gtest.h>
 

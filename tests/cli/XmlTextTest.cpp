@@ -1,4 +1,4 @@
-#include "support/XmlText.h"
+#include "text/XmlText.h"
 
 #include <gtest/gtest.h>
 

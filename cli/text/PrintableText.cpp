@@ -1,6 +1,6 @@
-#include "support/PrintableText.h"
+#include "text/PrintableText.h"
 
-#include "support/Utf8.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "support/Messages.h"
+#include "messages/Messages.h"
 
 std::string ProgramMessage(std::string_view what) {
     return "tintora-cli: " + std::string(what);

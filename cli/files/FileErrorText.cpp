@@ -1,7 +1,7 @@
-#include "support/FileErrorText.h"
+#include "files/FileErrorText.h"
 
-#include "support/HostIo.h"
-#include "support/PrintableText.h"
+#include "host/HostIo.h"
+#include "text/PrintableText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "support/XmlText.h"
+#include "text/XmlText.h"
 
-#include "support/PrintableText.h"
-#include "support/Utf8.h"
+#include "text/PrintableText.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "support/OutputSink.h"
+#include "files/OutputSink.h"
 
 #include "CStdioFile.h"
-#include "support/HostIo.h"
+#include "host/HostIo.h"
 
 #include <cstdio>
 

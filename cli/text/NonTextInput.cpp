@@ -1,4 +1,4 @@
-#include "support/NonTextInput.h"
+#include "text/NonTextInput.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "support/CommandOutput.h"
+#include "files/CommandOutput.h"
 
 #include "CFileException.h"
-#include "support/FileErrorText.h"
-#include "support/HostIo.h"
-#include "support/InputFile.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "files/FileErrorText.h"
+#include "files/InputFile.h"
+#include "host/HostIo.h"
+#include "messages/Messages.h"
+#include "text/PrintableText.h"
 
 #include <cerrno>
 #include <memory>

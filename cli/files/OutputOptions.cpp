@@ -1,4 +1,4 @@
-#include "support/OutputOptions.h"
+#include "files/OutputOptions.h"
 
 OutputTarget OutputOptions::Target(bool crlfByDefault) const {
     const bool crlf = eol == LineEnds::Default ? crlfByDefault : eol == LineEnds::Crlf;

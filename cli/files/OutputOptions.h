@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/CommandOutput.h"
+#include "files/CommandOutput.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "support/HostIo.h"
+#include "host/HostIo.h"
 
 #ifdef _WIN32
 #include "WideText.h"

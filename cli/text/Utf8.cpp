@@ -1,4 +1,4 @@
-#include "support/Utf8.h"
+#include "text/Utf8.h"
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     const unsigned char lead = static_cast<unsigned char>(text[pos]);

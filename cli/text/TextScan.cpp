@@ -1,4 +1,4 @@
-#include "support/TextScan.h"
+#include "text/TextScan.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "support/InputFile.h"
+#include "files/InputFile.h"
 
-#include "support/HostIo.h"
-#include "support/Messages.h"
-#include "support/PrintableText.h"
+#include "host/HostIo.h"
+#include "messages/Messages.h"
+#include "text/PrintableText.h"
 
 #include <cerrno>
 #include <cstring>

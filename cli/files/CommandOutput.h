@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/OutputSink.h"
+#include "files/OutputSink.h"
 
 #include <cstdio>
 #include <functional>
