@@ -2,23 +2,13 @@
 // numbers and lines say; a font it reads is within the limits, each glyph has the bits its box
 // says and is found by its code, and FontFace opens the same bytes as that font and draws each
 // glyph at its size, fully covered or not at all, and at no other size.
+#include "FuzzCheck.h"
 #include "fontfiles/BdfFont.h"
 #include "fontfiles/FontFace.h"
 #include "fontfiles/FontLimits.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -26,43 +16,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool read = ReadBdf(text, font, error);
     if (!read && error.empty())
-        Fail("a refusal without a reason");
+        FuzzFail("a refusal without a reason");
     FontFace face;
     std::string faceError;
     const bool opened = face.Open(text, 0, faceError);
     if (LooksLikeBdf(text) && opened != read)
-        Fail("FontFace and the reader disagree");
+        FuzzFail("FontFace and the reader disagree");
     if (!read)
         return 0;
     if (font.pixelSize < 1 || font.pixelSize > kMaxFontPixels || font.glyphs.size() > kMaxBdfGlyphs)
-        Fail("a font outside the limits");
+        FuzzFail("a font outside the limits");
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
         const BdfGlyph& g = font.glyphs[i];
         if (g.width > kMaxGlyphSide || g.height > kMaxGlyphSide || g.code > 0x10FFFF ||
             g.bits.size() != std::size_t{g.RowBytes()} * g.height)
-            Fail("a glyph outside the limits, or of other bits than its box says");
+            FuzzFail("a glyph outside the limits, or of other bits than its box says");
         const unsigned found = font.GlyphOf(g.code);
         if (found == 0 || found > i + 1 || font.glyphs[found - 1].code != g.code)
-            Fail("a glyph not found by its code, or not the first of its code");
+            FuzzFail("a glyph not found by its code, or not the first of its code");
     }
     if (!opened)
         return 0;
     for (unsigned number = 1; number <= font.glyphs.size(); ++number) {
         const BdfGlyph& g = font.glyphs[number - 1];
         if (face.GlyphOf(g.code) != font.GlyphOf(g.code))
-            Fail("FontFace finds another glyph than the reader");
+            FuzzFail("FontFace finds another glyph than the reader");
         GlyphImage image;
         if (!face.Render(number, font.pixelSize, image, error))
-            Fail("a glyph not drawn at its font's size");
+            FuzzFail("a glyph not drawn at its font's size");
         if (image.width != g.width || image.height != g.height || image.left != g.left ||
             image.top != g.bottom + static_cast<int>(g.height) ||
             image.coverage.size() != std::size_t{g.width} * g.height)
-            Fail("a glyph drawn of another box than its own");
+            FuzzFail("a glyph drawn of another box than its own");
         for (std::size_t p = 0; p < image.coverage.size(); ++p)
             if (image.coverage[p] != (g.Pixel(p % g.width, p / g.width) ? 255 : 0))
-                Fail("a pixel drawn other than its bit");
+                FuzzFail("a pixel drawn other than its bit");
         if (face.Render(number, font.pixelSize + 1, image, error) || error.empty())
-            Fail("a glyph drawn at another size");
+            FuzzFail("a glyph drawn at another size");
     }
     return 0;
 }

@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+// Reports a broken promise and aborts, so libFuzzer stores the input as a crash.
+[[noreturn]] inline void FuzzFail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
 // Reports a mismatch and aborts, so libFuzzer stores the input as a crash.
 inline void FuzzExpectEqual(const std::string& actual, const std::string& expected,
                             const char* what) {

@@ -7,16 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 // An LZ4 block back to its bytes, checking every rule a decoder relies on.
 std::string Lz4Decompress(const std::string& block) {
@@ -24,7 +17,7 @@ std::string Lz4Decompress(const std::string& block) {
     std::size_t at = 0;
     const auto byte = [&]() -> unsigned {
         if (at >= block.size())
-            Fail("lz4: the block ends inside a sequence");
+            FuzzFail("lz4: the block ends inside a sequence");
         return static_cast<unsigned char>(block[at++]);
     };
     const auto length = [&](std::size_t nibble) {
@@ -41,17 +34,17 @@ std::string Lz4Decompress(const std::string& block) {
         const unsigned token = byte();
         const std::size_t literals = length(token >> 4);
         if (block.size() - at < literals)
-            Fail("lz4: literals past the block's end");
+            FuzzFail("lz4: literals past the block's end");
         out.append(block, at, literals);
         at += literals;
         if (at == block.size()) {
             if ((token & 15) != 0)
-                Fail("lz4: the last sequence has a match");
+                FuzzFail("lz4: the last sequence has a match");
             return out;
         }
         const std::size_t offset = byte() | byte() << 8;
         if (offset == 0 || offset > out.size())
-            Fail("lz4: a match before the data");
+            FuzzFail("lz4: a match before the data");
         const std::size_t match = length(token & 15) + 4;
         for (std::size_t i = 0; i < match; ++i)
             out += out[out.size() - offset];
@@ -66,22 +59,22 @@ std::string RleDecompress(const std::string& data, std::size_t blockBytes, std::
         const unsigned control = static_cast<unsigned char>(data[at++]);
         const std::size_t count = control & 0x7Fu;
         if (count == 0)
-            Fail("rle: a run of no blocks");
+            FuzzFail("rle: a run of no blocks");
         if (control & 0x80u) {
             if (data.size() - at < count * blockBytes)
-                Fail("rle: literals past the data's end");
+                FuzzFail("rle: literals past the data's end");
             out.append(data, at, count * blockBytes);
             at += count * blockBytes;
         } else {
             if (data.size() - at < blockBytes)
-                Fail("rle: a repeated block past the data's end");
+                FuzzFail("rle: a repeated block past the data's end");
             for (std::size_t i = 0; i < count; ++i)
                 out.append(data, at, blockBytes);
             at += blockBytes;
         }
     }
     if (out.size() < size || out.size() >= size + blockBytes)
-        Fail("rle: not the size given");
+        FuzzFail("rle: not the size given");
     return out.substr(0, size);
 }
 
@@ -95,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string block = Lz4Block(bytes);
     FuzzExpectEqual(Lz4Decompress(block), bytes, "lz4 round trip");
     if (block.size() > bytes.size() + bytes.size() / 255 + 16)
-        Fail("lz4: larger than the format's bound");
+        FuzzFail("lz4: larger than the format's bound");
     FuzzExpectEqual(RleDecompress(LvglRle(bytes, blockBytes), blockBytes, bytes.size()), bytes,
                     "rle round trip");
     return 0;

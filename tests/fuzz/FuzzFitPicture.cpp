@@ -2,24 +2,18 @@
 // that fit a picture with sizes, offsets and choices the input picks: no crash, no read
 // outside the input or the pixels; the orientation is 1-8; a step either refuses with a reason
 // or returns a picture of the size its placement promised, every pixel written.
+#include "FuzzCheck.h"
 #include "fit/FitGeometry.h"
 #include "fit/FitPicture.h"
 #include "fit/PixelMoves.h"
 #include "reading/ExifOrientation.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 // The input read a byte at a time, 0 past its end.
 class Bytes {
@@ -38,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file(reinterpret_cast<const char*>(data), size);
     const unsigned orientation = ExifOrientation(file);
     if (orientation < 1 || orientation > 8)
-        Fail("an orientation outside 1-8");
+        FuzzFail("an orientation outside 1-8");
 
     Bytes in(data, size);
     Picture picture;
@@ -75,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!FitPicture(picture, orientation, fit, (in.Next() & 1) ? &pad : nullptr, steps, error)) {
         if (error.empty())
-            Fail("a refusal without a reason");
+            FuzzFail("a refusal without a reason");
         return 0;
     }
     if (picture.width == 0 || picture.height == 0 ||
         picture.rgba.size() != std::size_t{picture.width} * picture.height * 4)
-        Fail("pixels of another size than the picture's");
+        FuzzFail("pixels of another size than the picture's");
     if (fit.resize && fit.pad && (picture.width != fit.width || picture.height != fit.height))
-        Fail("a padded picture not the size of its box");
+        FuzzFail("a padded picture not the size of its box");
     TonePicture(picture, fit, steps);
     return 0;
 }

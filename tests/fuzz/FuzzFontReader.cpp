@@ -1,22 +1,12 @@
 // The font reader on any bytes: no crash, no leak, no read outside the input, whatever the
 // tables say; a font it opens gives glyphs within the limits. The first byte picks the face,
 // the size and the characters drawn; the rest is the font.
+#include "FuzzCheck.h"
 #include "fontfiles/FontFace.h"
 #include "fontfiles/FontLimits.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -27,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!face.Open(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), flags & 1,
                    error)) {
         if (error.empty())
-            Fail("a refusal without a reason");
+            FuzzFail("a refusal without a reason");
         return 0;
     }
     int ascender = 0, descender = 0, gap = 0;
@@ -45,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The pen between pixels, as the preview of a font draws: each glyph shifted anew.
         if (!face.Render(glyph, pixels, image, error, static_cast<int>(c % 64))) {
             if (error.empty())
-                Fail("a glyph refused without a reason");
+                FuzzFail("a glyph refused without a reason");
             continue;
         }
         if (image.width > kMaxGlyphSide || image.height > kMaxGlyphSide ||
             image.coverage.size() != std::size_t{image.width} * image.height)
-            Fail("a glyph outside the limits, or of another size than it says");
+            FuzzFail("a glyph outside the limits, or of another size than it says");
     }
     return 0;
 }

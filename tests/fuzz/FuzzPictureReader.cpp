@@ -2,26 +2,16 @@
 // returns has the size it says and lies within the limits, and a refusal says why and returns
 // no pixels. What it returns then goes through the encoder and the packing of a format and
 // dithering the first byte picks.
+#include "FuzzCheck.h"
 #include "arrays/PixelStorage.h"
 #include "mapping/FormatLevels.h"
 #include "mapping/PictureEncoder.h"
 #include "reading/PictureReader.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
-
-namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -33,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!DecodePicture(bytes, picture, facts, error)) {
         if (error.empty() || !picture.rgba.empty())
-            Fail("a refusal without a reason, or with pixels");
+            FuzzFail("a refusal without a reason, or with pixels");
         return 0;
     }
     if (picture.width == 0 || picture.height == 0 || picture.width > kMaxPictureSide ||
         picture.height > kMaxPictureSide ||
         std::uint64_t{picture.width} * picture.height > kMaxPicturePixels)
-        Fail("a picture outside the limits");
+        FuzzFail("a picture outside the limits");
     if (picture.rgba.size() != std::size_t{picture.width} * picture.height * 4)
-        Fail("pixels of another size than the picture's");
+        FuzzFail("pixels of another size than the picture's");
     if (std::uint64_t{picture.width} * picture.height > 1u << 16)
         return 0; // big enough: the encoder's time is not the reader's
 
@@ -65,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < std::size_t{rows} * picture.width; ++i) {
             PixelFields fields;
             if (!UnpackPixel(format, options, values[i], fields))
-                Fail("a value with bits the format does not use");
+                FuzzFail("a value with bits the format does not use");
         }
         for (unsigned plane = 0; plane < storage.Planes(); ++plane) {
             elements.assign(storage.BandElements(plane), 0);
             storage.PackBand(values.data(), rows, elements.data(), plane);
             for (std::uint32_t e : elements)
                 if (e >> storage.ElementBits() != 0)
-                    Fail("an element wider than the array's");
+                    FuzzFail("an element wider than the array's");
         }
     }
     return 0;
