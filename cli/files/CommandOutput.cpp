@@ -72,3 +72,13 @@ int WriteOutput(const OutputTarget& target, const std::function<bool(OutputSink&
     }
     return target.compare ? CompareWithFile(target.path, held, err) : 0;
 }
+
+int WriteOutputText(const OutputTarget& target, const std::string& text, std::FILE* err) {
+    return WriteOutput(
+        target,
+        [&](OutputSink& sink) {
+            sink.Write(text);
+            return true;
+        },
+        err);
+}

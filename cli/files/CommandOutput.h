@@ -20,3 +20,6 @@ struct OutputTarget {
 // Returns the command's exit status: 0, or 1 for any failure or difference.
 int WriteOutput(const OutputTarget& target, const std::function<bool(OutputSink&)>& write,
                 std::FILE* err);
+
+// WriteOutput of a text made whole beforehand (a font, a PNG).
+int WriteOutputText(const OutputTarget& target, const std::string& text, std::FILE* err);

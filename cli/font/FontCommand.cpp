@@ -196,11 +196,5 @@ int RunFont(const std::vector<std::string>& paths, const FontOptions& given,
     FontTextParts parts{name, o.progmem, FontLegend(fonts, o, font, kerning, name, output.path),
                         kerning};
     const std::string text = o.form->write(font, parts);
-    return WriteOutput(
-        output.Target(false),
-        [&](OutputSink& sink) {
-            sink.Write(text);
-            return true;
-        },
-        err);
+    return WriteOutputText(output.Target(false), text, err);
 }

@@ -245,11 +245,5 @@ int RunFontPreview(const std::vector<std::string>& paths, const FontOptions& o, 
         width * height > kMaxPicturePixels * 4)
         return tooLarge(width, height);
     const std::string png = EncodePng(Sheet(Ink(full, extent), Ink(shown, extent), extent, scale));
-    return WriteOutput(
-        output.Target(false),
-        [&](OutputSink& sink) {
-            sink.Write(png);
-            return true;
-        },
-        err);
+    return WriteOutputText(output.Target(false), png, err);
 }

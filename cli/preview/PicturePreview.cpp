@@ -107,11 +107,5 @@ int RunPicturePreview(const std::string& path, const CodeOptions& code, const In
     }
     const std::string png =
         EncodePng(SideBySide(picture, Shown(picture, code, inks, image), image.scale));
-    return WriteOutput(
-        output.Target(false),
-        [&](OutputSink& sink) {
-            sink.Write(png);
-            return true;
-        },
-        err);
+    return WriteOutputText(output.Target(false), png, err);
 }
